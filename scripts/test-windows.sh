@@ -5,6 +5,8 @@
 # Ends with CTest's summary line.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# Paths under the checkout are hashed relative to it, so every checkout shares the compiler cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 build="${MVF_WINDOWS_BUILD_DIR:-$root/build-windows}"
 native="${MVF_BUILD_DIR:-$root/build}"
 wine="${MVF_WINE:-/usr/lib/wine/wine64}"
