@@ -7,7 +7,7 @@
 #include "app/pages/PaginaLogin.h"
 #include "app/pages/PaginaSincronizacao.h"
 #include "core/Locale.h"
-#include "data/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 #include "data/T_dmDados.h"
 #include "platform/SingleInstance.h"
 

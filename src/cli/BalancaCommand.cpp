@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/TextoUmaLinha.h"
 
 #include "core/Locale.h"
 #include "scale/ConfiguracaoPorta.h"
@@ -28,6 +29,8 @@ void uso() {
                  "  mvf balanca ler --modelo M --porta P [--baud N] [--data N]"
                  " [--paridade none|odd|even|mark|space] [--stop 1|1.5|2]"
                  " [--handshake nenhum|xonxoff|rtscts|dtrdsr] [--timeout MS]\n"
+                 "  mvf balanca monitorar   (F4 no Marivelta.FrenteCaixa.exe digita o peso; balanca.ini de"
+                 " MARIVELTA_HOME ou da pasta do programa)\n"
                  "M: o número do modelo (0 a 38) ou o nome (balToledo)\n";
 }
 
@@ -193,21 +196,6 @@ THandShake handshake(const std::string& t) {
     return it->second;
 }
 
-std::string umaLinha(std::string texto) {
-    std::string out;
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') {
-            out += ' ';
-            ++i;
-        } else if (texto[i] == '\r' || texto[i] == '\n') {
-            out += ' ';
-        } else {
-            out += texto[i];
-        }
-    }
-    return out;
-}
-
 int ler(const std::vector<std::string>& args) {
     Opcoes o = lerOpcoes(args, 1,
                          {"--modelo", "--porta", "--baud", "--data", "--paridade", "--stop", "--handshake",
@@ -253,11 +241,13 @@ int ler(const std::vector<std::string>& args) {
 int runBalanca(const std::vector<std::string>& args) {
     try {
         if (args.empty())
-            throw ErroUso("informe o subcomando: interpretar ou ler");
+            throw ErroUso("informe o subcomando: interpretar, ler ou monitorar");
         if (args[0] == "interpretar")
             return interpretar(args);
         if (args[0] == "ler")
             return ler(args);
+        if (args[0] == "monitorar")
+            return runBalancaMonitorar(args);
         throw ErroUso("subcomando desconhecido: " + args[0]);
     } catch (const ErroUso& e) {
         std::cerr << "mvf balanca: " << e.what() << "\n";

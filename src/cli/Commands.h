@@ -8,6 +8,8 @@ namespace mvf::cli {
 // Each command takes the arguments after its own name and returns the process exit code.
 int runCarga(const std::vector<std::string>& args);
 int runBalanca(const std::vector<std::string>& args);
+// mvf balanca monitorar: the F4 service without a window, until Ctrl+C or SIGTERM.
+int runBalancaMonitorar(const std::vector<std::string>& args);
 #ifdef MVF_HAS_DATA
 int runLogin(const std::vector<std::string>& args);
 int runSincronizar(const std::vector<std::string>& args);

@@ -4,6 +4,14 @@
 
 namespace mvf {
 
+std::uint16_t LayoutTeclado::TeclaShift() const {
+    return kTeclaShift;
+}
+
+std::uint16_t LayoutTeclado::TeclaEnter() const {
+    return kTeclaEnter;
+}
+
 namespace {
 
 void tecla(std::vector<AcaoTecla>& plano, std::uint16_t vk, const LayoutTeclado& layout) {
@@ -23,15 +31,15 @@ std::vector<AcaoTecla> PlanoDigitacao(const std::string& textoUtf8, const Layout
             continue;
         const auto vk = static_cast<std::uint16_t>(codigo & 0xFF);
         const bool shift = (codigo & 0x100) != 0;
+        const std::uint16_t teclaShift = layout.TeclaShift();
         if (shift)
-            plano.push_back(
-                {AcaoTecla::Tipo::Pressionar, kTeclaShift, layout.CodigoVarredura(kTeclaShift), 0});
+            plano.push_back({AcaoTecla::Tipo::Pressionar, teclaShift, layout.CodigoVarredura(teclaShift), 0});
         tecla(plano, vk, layout);
         if (shift)
-            plano.push_back({AcaoTecla::Tipo::Soltar, kTeclaShift, layout.CodigoVarredura(kTeclaShift), 0});
+            plano.push_back({AcaoTecla::Tipo::Soltar, teclaShift, layout.CodigoVarredura(teclaShift), 0});
         plano.push_back({AcaoTecla::Tipo::Pausa, 0, 0, kPausaEntreCaracteresMs});
     }
-    tecla(plano, kTeclaEnter, layout);
+    tecla(plano, layout.TeclaEnter(), layout);
     return plano;
 }
 

@@ -27,10 +27,13 @@ public:
     virtual std::int16_t TeclaDoCaractere(char32_t caractere) const = 0;
     // Scan code of a virtual key (MapVirtualKeyW, virtual key to scan code); 0 when unknown.
     virtual std::uint16_t CodigoVarredura(std::uint16_t teclaVirtual) const = 0;
+    // The Shift and Enter keys in this layout's codes (X11 keycodes differ from virtual keys).
+    virtual std::uint16_t TeclaShift() const;
+    virtual std::uint16_t TeclaEnter() const;
 };
 
-// The layout of the running system (Windows: VkKeyScanW/MapVirtualKeyW). Null where this system
-// has none to offer.
+// The layout of the running system (Windows: VkKeyScanW/MapVirtualKeyW; X11: the keyboard map of
+// the display). Null where this system has none to offer (no X display).
 std::unique_ptr<LayoutTeclado> LayoutDoSistema();
 
 inline constexpr std::uint16_t kTeclaShift = 0x10;

@@ -1,4 +1,4 @@
-#include "data/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 
 #include <cstdlib>
 #include <system_error>
