@@ -31,9 +31,15 @@ fi
 # integrated-scale page points at the scale stand-in. An existing file is left as it is.
 if [ ! -e "$MARIVELTA_HOME/balanca.ini" ]; then
   mkdir -p "$MARIVELTA_HOME/cargas"
-  printf '[CONFIG]\r\nMODELO=modToledoMGV6\r\nIDMODELO=5\r\nDIRETORIO_TXT=%s\r\nCAMPO=0\r\nMONITOR_BALANCA=0\r\nTIMER_MONITOR=3\r\nINICIA_WIN=0\r\n[BALANCA]\r\nMODELO=2\r\nPORTA=TCP:127.0.0.1:9100\r\nBAUD=6\r\nDATA=3\r\nBAUD_TEXT=9600\r\nDATA_TEXT=8\r\nPARITY=0\r\nSTOP=0\r\nHAND=0\r\nTIMEOUT=2000\r\nUSAR_BALANCA=0\r\n' \
+  printf '[CONFIG]\r\nMODELO=modToledoMGV6\r\nIDMODELO=5\r\nDIRETORIO_TXT=%s\r\nCAMPO=0\r\nMONITOR_BALANCA=0\r\nTIMER_MONITOR=3\r\nINICIA_WIN=0\r\n[BALANCA]\r\nMODELO=2\r\nPORTA=TCP:127.0.0.1:9100\r\nBAUD=6\r\nDATA=3\r\nBAUD_TEXT=9600\r\nDATA_TEXT=8\r\nPARITY=0\r\nSTOP=0\r\nHAND=0\r\nTIMEOUT=2000\r\nUSAR_BALANCA=1\r\n' \
     "$MARIVELTA_HOME/cargas" >"$MARIVELTA_HOME/balanca.ini"
   echo "Cargas de balança: $MARIVELTA_HOME/cargas (Toledo MGV6; troque em Configuração de balança)"
+fi
+# The cashier stand-in: focus its window and press F4 to see the demo scale's weight typed there.
+if [ -x "$build/tools/caixa-sim/Marivelta.FrenteCaixa.exe" ] && [ -n "${DISPLAY:-}" ]; then
+  "$build/tools/caixa-sim/Marivelta.FrenteCaixa.exe" "$MARIVELTA_HOME/caixa.txt" >/dev/null &
+  pids+=($!)
+  echo "Caixa de demonstração: clique na janela dele e aperte F4 (o que chega vai para $MARIVELTA_HOME/caixa.txt)"
 fi
 sleep 0.5
 "$build/src/app/MariveltaFerramentas"

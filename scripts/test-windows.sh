@@ -25,6 +25,8 @@ if [ ! -f "$native/CMakeCache.txt" ]; then
 fi
 native_targets=(mvf)
 if [ -f "$root/tools/scale-sim/CMakeLists.txt" ]; then native_targets+=(scale-sim); fi
+# The native weighing suite drives the F4 check of mvf.exe under Wine.
+if [ -f "$root/tests/weighing/CMakeLists.txt" ]; then native_targets+=(mvf_weighing_tests); fi
 cmake --build "$native" -j"$jobs" --target "${native_targets[@]}" >/dev/null
 
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \

@@ -52,13 +52,15 @@ public:
     ProcessoFilho(const ProcessoFilho&) = delete;
     ProcessoFilho& operator=(const ProcessoFilho&) = delete;
 
-    // The next line of output (without its end), or "" once `espera` has passed or output ended.
+    // The next line of output (without its end, LF or CR LF), or "" once `espera` has passed or output ended.
     std::string linha(std::chrono::milliseconds espera = std::chrono::seconds(20)) {
         const auto fim = std::chrono::steady_clock::now() + espera;
         for (;;) {
             if (auto n = pendente_.find('\n'); n != std::string::npos) {
                 std::string l = pendente_.substr(0, n);
                 pendente_.erase(0, n + 1);
+                if (!l.empty() && l.back() == '\r') // Windows programs under Wine end lines with CR LF
+                    l.pop_back();
                 return l;
             }
             const auto resta =
@@ -101,6 +103,14 @@ public:
             return false;
         }
         return true;
+    }
+
+    // Waits (bounded) for the program to end by itself; its exit code, or -1 if it is still running.
+    int esperarFim(std::chrono::milliseconds espera) {
+        const auto fim = std::chrono::steady_clock::now() + espera;
+        while (vivo() && std::chrono::steady_clock::now() < fim)
+            ::usleep(10000);
+        return pid_ > 0 ? -1 : codigo_;
     }
 
     // Sends the signal and waits for the end (SIGKILL after 10 s); the exit code.
