@@ -11,6 +11,7 @@
 #include "app/pages/PaginaConfBal.h"
 #include "app/pages/PaginaLog.h"
 #include "support/TempDir.h"
+#include "support/VariavelTemporaria.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,25 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Variavel {
-public:
-    Variavel(const char* nome, const std::string& valor) : nome_(nome) {
-        if (const char* v = std::getenv(nome))
-            anterior_ = v;
-        ::setenv(nome, valor.c_str(), 1);
-    }
-    ~Variavel() {
-        if (anterior_)
-            ::setenv(nome_, anterior_->c_str(), 1);
-        else
-            ::unsetenv(nome_);
-    }
-
-private:
-    const char* nome_;
-    std::optional<std::string> anterior_;
-};
-
 // Counts seconds instead of sleeping them, so a monitor runs its cycles at once.
 class RelogioRapido : public RelogioMonitor {
 public:
@@ -65,8 +47,8 @@ public:
 class ConfiguracaoJanelaTest : public ::testing::Test {
 protected:
     test::TempDir dir;
-    Variavel home{"MARIVELTA_HOME", dir.path().string()};
-    Variavel xdg{"XDG_CONFIG_HOME", (dir / "config").string()};
+    test::VariavelTemporaria home{"MARIVELTA_HOME", dir.path().string()};
+    test::VariavelTemporaria xdg{"XDG_CONFIG_HOME", (dir / "config").string()};
     test::ServicosCargaFalsos* servicos = nullptr;
     std::unique_ptr<T_frmFerramentasMv> janela;
 

@@ -1,4 +1,5 @@
 #include "platform/PlanoTeclas.h"
+#include "support/LayoutTecladoFalso.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -7,24 +8,7 @@ namespace mvf {
 
 namespace {
 
-// A Brazilian ABNT2-like layout: digits and the comma plain, "?" behind Shift, no key for "€".
-class LayoutFalso : public LayoutTeclado {
-public:
-    std::int16_t TeclaDoCaractere(char32_t c) const override {
-        if (c >= U'0' && c <= U'9')
-            return static_cast<std::int16_t>(0x30 + (c - U'0'));
-        if (c == U',')
-            return 0xBC;
-        if (c == U'.')
-            return 0xBE;
-        if (c == U'?')
-            return 0x1C1;
-        return -1;
-    }
-    std::uint16_t CodigoVarredura(std::uint16_t vk) const override {
-        return static_cast<std::uint16_t>(vk + 0x100);
-    }
-};
+using LayoutFalso = test::LayoutTecladoFalso;
 
 using T = AcaoTecla::Tipo;
 

@@ -1,5 +1,7 @@
 #include "TecladoFalso.h"
 
+#include "support/LayoutTecladoFalso.h"
+
 namespace mvf::test {
 
 namespace {
@@ -50,7 +52,7 @@ public:
 
 private:
     TecladoFalso& t_;
-    LayoutFalso layout_;
+    LayoutTecladoFalso layout_;
 };
 
 } // namespace

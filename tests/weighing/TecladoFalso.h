@@ -57,25 +57,6 @@ struct TecladoFalso {
     }
 };
 
-// Digits, "," and "." as on a Windows ABNT2 keyboard, with scan codes offset by 0x100.
-class LayoutFalso : public LayoutTeclado {
-public:
-    std::int16_t TeclaDoCaractere(char32_t c) const override {
-        if (c >= U'0' && c <= U'9')
-            return static_cast<std::int16_t>(0x30 + (c - U'0'));
-        if (c == U',')
-            return 0xBC;
-        if (c == U'.')
-            return 0xBE;
-        if (c == U'-')
-            return 0xBD;
-        return -1;
-    }
-    std::uint16_t CodigoVarredura(std::uint16_t vk) const override {
-        return static_cast<std::uint16_t>(vk + 0x100);
-    }
-};
-
 // The virtual keys typed by a plan, without pauses and key-ups: "1,250" gives 1 , 2 5 0 Enter.
 std::string teclasDigitadas(const std::vector<AcaoTecla>& plano);
 

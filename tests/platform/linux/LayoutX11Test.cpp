@@ -1,5 +1,6 @@
 // The typing plan on a real X keyboard map (a private Xvfb with its default US map).
 #include "platform/PlanoTeclas.h"
+#include "support/VariavelTemporaria.h"
 #include "support/XvfbProcesso.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,7 @@ class LayoutX11Test : public ::testing::Test {
 protected:
     void SetUp() override {
         xvfb = std::make_unique<test::XvfbProcesso>();
-        const char* antes = std::getenv("DISPLAY");
-        displayAnterior = antes ? antes : "";
-        ::setenv("DISPLAY", xvfb->display().c_str(), 1);
+        variavel = std::make_unique<test::VariavelTemporaria>("DISPLAY", xvfb->display());
         layout = LayoutDoSistema();
         ASSERT_NE(layout, nullptr);
         display = XOpenDisplay(xvfb->display().c_str());
@@ -26,16 +25,12 @@ protected:
     void TearDown() override {
         if (display)
             XCloseDisplay(display);
-        if (displayAnterior.empty())
-            ::unsetenv("DISPLAY");
-        else
-            ::setenv("DISPLAY", displayAnterior.c_str(), 1);
     }
 
     std::uint16_t tecla(const char* nome) { return XKeysymToKeycode(display, XStringToKeysym(nome)); }
 
     std::unique_ptr<test::XvfbProcesso> xvfb;
-    std::string displayAnterior;
+    std::unique_ptr<test::VariavelTemporaria> variavel;
     std::unique_ptr<LayoutTeclado> layout;
     Display* display = nullptr;
 };

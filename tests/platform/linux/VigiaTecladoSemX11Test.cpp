@@ -1,6 +1,8 @@
 #include "platform/ExecutorTeclas.h"
 #include "platform/VigiaTeclado.h"
 
+#include "support/VariavelTemporaria.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,31 +12,10 @@
 namespace mvf {
 namespace {
 
-// Sets or clears one environment variable for the test's life.
-class VariavelTemporaria {
-public:
-    VariavelTemporaria(const char* nome, const char* valor) : nome_(nome) {
-        if (const char* v = std::getenv(nome))
-            antes_ = v;
-        if (valor)
-            ::setenv(nome, valor, 1);
-        else
-            ::unsetenv(nome);
-    }
-    ~VariavelTemporaria() {
-        if (antes_)
-            ::setenv(nome_, antes_->c_str(), 1);
-        else
-            ::unsetenv(nome_);
-    }
-
-private:
-    const char* nome_;
-    std::optional<std::string> antes_;
-};
+using test::VariavelTemporaria;
 
 TEST(VigiaTecladoSemX11Test, WaylandSemXRecusaComOMotivo) {
-    VariavelTemporaria display("DISPLAY", nullptr);
+    VariavelTemporaria display("DISPLAY", std::nullopt);
     VariavelTemporaria wayland("WAYLAND_DISPLAY", "wayland-0");
     std::string erro;
     EXPECT_FALSE(CriarVigiaTeclado()->Iniciar([](const EventoTecla&) {}, erro));
@@ -45,8 +26,8 @@ TEST(VigiaTecladoSemX11Test, WaylandSemXRecusaComOMotivo) {
 }
 
 TEST(VigiaTecladoSemX11Test, SemSessaoGrafica) {
-    VariavelTemporaria display("DISPLAY", nullptr);
-    VariavelTemporaria wayland("WAYLAND_DISPLAY", nullptr);
+    VariavelTemporaria display("DISPLAY", std::nullopt);
+    VariavelTemporaria wayland("WAYLAND_DISPLAY", std::nullopt);
     std::string erro;
     EXPECT_FALSE(CriarVigiaTeclado()->Iniciar([](const EventoTecla&) {}, erro));
     EXPECT_NE(erro.find("DISPLAY"), std::string::npos) << erro;

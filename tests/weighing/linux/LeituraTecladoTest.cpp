@@ -15,6 +15,21 @@ using test::EscalaSim;
 using test::TecladoFalso;
 using test::TempDir;
 
+// A module pointed at scale-sim, with the keyboard played by the test.
+struct Cenario {
+    explicit Cenario(const std::string& sequencia, int atrasoMs = 0, bool usarBalanca = true)
+        : escala(sequencia, atrasoMs) {
+        pasta.write("balanca.ini", escala.ini(usarBalanca));
+        modulo = std::make_unique<T_dmLePeso>(pasta / "balanca.ini", teclado.servicos(), teclado.aoAvisar(),
+                                              teclado.aoLer());
+    }
+
+    EscalaSim escala;
+    TempDir pasta;
+    TecladoFalso teclado;
+    std::unique_ptr<T_dmLePeso> modulo;
+};
+
 struct CasoLeitura {
     const char* nome;
     const char* sequencia;
@@ -31,11 +46,8 @@ TEST_P(LeituraTecladoTest, F4LeDigitaOuAvisa) {
     Locale local = Locale::brazilian();
     local.decimalSeparator = c.decimal;
     ScopedLocale escopo(local);
-    EscalaSim escala(c.sequencia);
-    TempDir pasta;
-    pasta.write("balanca.ini", escala.ini());
-    TecladoFalso teclado;
-    T_dmLePeso modulo(pasta / "balanca.ini", teclado.servicos(), teclado.aoAvisar(), teclado.aoLer());
+    Cenario cenario(c.sequencia);
+    TecladoFalso& teclado = cenario.teclado;
 
     teclado.f4();
     ASSERT_TRUE(teclado.esperarLeituras(1));
@@ -67,11 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(LeituraTecladoConcorrenciaTest, SegundoF4DuranteLeituraEIgnorado) {
-    EscalaSim escala("1.250", 400);
-    TempDir pasta;
-    pasta.write("balanca.ini", escala.ini());
-    TecladoFalso teclado;
-    T_dmLePeso modulo(pasta / "balanca.ini", teclado.servicos(), teclado.aoAvisar(), teclado.aoLer());
+    Cenario cenario("1.250", 400);
+    TecladoFalso& teclado = cenario.teclado;
 
     teclado.f4();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -84,11 +93,8 @@ TEST(LeituraTecladoConcorrenciaTest, SegundoF4DuranteLeituraEIgnorado) {
 }
 
 TEST(LeituraTecladoConcorrenciaTest, F4DepoisDaLeituraLeDeNovo) {
-    EscalaSim escala("1.250");
-    TempDir pasta;
-    pasta.write("balanca.ini", escala.ini());
-    TecladoFalso teclado;
-    T_dmLePeso modulo(pasta / "balanca.ini", teclado.servicos(), teclado.aoAvisar(), teclado.aoLer());
+    Cenario cenario("1.250");
+    TecladoFalso& teclado = cenario.teclado;
     teclado.f4();
     ASSERT_TRUE(teclado.esperarLeituras(1));
     teclado.f4();
@@ -96,11 +102,8 @@ TEST(LeituraTecladoConcorrenciaTest, F4DepoisDaLeituraLeDeNovo) {
 }
 
 TEST(LeituraTecladoFocoTest, OutroProgramaOuTeclaQueNaoPedeNaoLe) {
-    EscalaSim escala("1.250");
-    TempDir pasta;
-    pasta.write("balanca.ini", escala.ini());
-    TecladoFalso teclado;
-    T_dmLePeso modulo(pasta / "balanca.ini", teclado.servicos(), teclado.aoAvisar(), teclado.aoLer());
+    Cenario cenario("1.250");
+    TecladoFalso& teclado = cenario.teclado;
     {
         std::lock_guard<std::mutex> trava(teclado.mutex);
         teclado.nomeEmFoco = "gedit";
@@ -117,11 +120,9 @@ TEST(LeituraTecladoFocoTest, OutroProgramaOuTeclaQueNaoPedeNaoLe) {
 }
 
 TEST(PesarTest, DevolveRotulosDaLeitura) {
-    EscalaSim escala("1.250");
-    TempDir pasta;
-    pasta.write("balanca.ini", escala.ini(false));
-    TecladoFalso teclado;
-    T_dmLePeso modulo(pasta / "balanca.ini", teclado.servicos(), teclado.aoAvisar(), teclado.aoLer());
+    Cenario cenario("1.250", 0, false);
+    TecladoFalso& teclado = cenario.teclado;
+    T_dmLePeso& modulo = *cenario.modulo;
     ScopedLocale escopo(Locale::brazilian());
     std::string peso, resposta, resultado;
     ASSERT_TRUE(modulo.Pesar(peso, resposta, resultado));
