@@ -6,6 +6,7 @@
 #include "app/loadtool/ControleCargaBalanca.h"
 #include "app/loadtool/SegundoPlano.h"
 #include "app/loadtool/ServicosCargaDados.h"
+#include "app/pesagem/ControlePesagem.h"
 
 #include <exception>
 #include <iostream>
@@ -42,6 +43,7 @@ Aplicacao::Aplicacao(std::filesystem::path pasta, Substitutos substitutos)
         std::make_unique<ControleCargaBalanca>(*janela_, paginas_, pasta_, *servicosCarga_, trabalhadores_,
                                                static_cast<FabricaLePeso&>(*this), std::move(relogio));
     segundoPlano_ = std::make_unique<SegundoPlano>(*janela_, *paginas_._abaConfBal, *carga_, pasta_);
+    pesagem_ = std::make_unique<ControlePesagem>(*paginas_._cxtabBalancaIntegrada, trabalhadores_, pasta_);
 }
 
 Aplicacao::~Aplicacao() = default;
@@ -57,10 +59,13 @@ void Aplicacao::Encerrar() {
         return;
     encerrado_ = true;
     segundoPlano_->Encerrar();
-    // The weighing module stops here (key watch and scale monitor), before the workers it feeds.
+    // No F4 reading starts from here on; one under way ends before this returns.
+    pesagem_->PararMonitoramento();
     carga_->Encerrar();
     // Runs under way finish while every page exists; their hand-offs to the pages are served.
     trabalhadores_.AguardarTodos();
+    // No test reading is left: the port closes.
+    pesagem_->Destruir();
 }
 
 void Aplicacao::PrepararInicio() {
@@ -86,7 +91,7 @@ void Aplicacao::AoFechar() {
 }
 
 void Aplicacao::CriarLePeso() {
-    // The weighing module is created here once, over balanca.ini's BALANCA section.
+    pesagem_->CriarLePeso();
 }
 
 } // namespace mvf

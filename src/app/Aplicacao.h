@@ -17,6 +17,7 @@ namespace mvf {
 
 class AvisosCargaPaginas;
 class ControleCargaBalanca;
+class ControlePesagem;
 class SegundoPlano;
 class T_frmFerramentasMv;
 
@@ -54,6 +55,7 @@ public:
     const PaginasPrincipais& Paginas() const { return paginas_; }
     ControleCargaBalanca& CargaBalanca() { return *carga_; }
     SegundoPlano& Plano() { return *segundoPlano_; }
+    ControlePesagem& Pesagem() { return *pesagem_; }
     Trabalhadores& Workers() { return trabalhadores_; }
     T_dmDados& Dados() { return dados_; }
     const std::string& ErroConexao() const { return erroConexao_; }
@@ -79,9 +81,10 @@ private:
     std::unique_ptr<ServicosCarga> servicosCarga_;
     std::unique_ptr<ControleCargaBalanca> carga_;
     std::unique_ptr<SegundoPlano> segundoPlano_;
-    // The weighing module goes here: std::unique_ptr<T_dmLePeso>, made by CriarLePeso() (the
-    // settings load with USAR_BALANCA on, or "Ler Peso"), stopped in Encerrar() before the workers
-    // are joined.
+    // Owns the weighing module, made by CriarLePeso() (the settings load with USAR_BALANCA on, or
+    // "Ler Peso"); its hot key stops in Encerrar() before the workers are joined, the module itself
+    // (port included) once they are.
+    std::unique_ptr<ControlePesagem> pesagem_;
     // The label services go here (template registry, print list, preview), built after the load
     // controller and handed to the two label pages.
     bool encerrado_ = false;

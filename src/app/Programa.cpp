@@ -3,12 +3,7 @@
 #include "app/Aplicacao.h"
 #include "app/T_frmFerramentasMv.h"
 #include "core/Locale.h"
-<<<<<<< HEAD
 #include "core/ProgramFolder.h"
-#include "data/T_dmDados.h"
-=======
-#include "core/ProgramFolder.h"
->>>>>>> main
 #include "platform/SingleInstance.h"
 
 #include <QApplication>

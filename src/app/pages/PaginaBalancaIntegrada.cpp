@@ -6,9 +6,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace mvf {
@@ -49,7 +52,14 @@ PaginaBalancaIntegrada::PaginaBalancaIntegrada(QWidget* parent) : QWidget(parent
     _cxcUsarBalanca = new QCheckBox("Usar balança nesse terminal", this);
     _cxcUsarBalanca->setObjectName("_cxcUsarBalanca");
     form->addRow("Balança", _cbbBalanca);
-    form->addRow("Porta Serial", _cbbPortaSerial);
+    _btnGetCom = new QPushButton(this);
+    _btnGetCom->setObjectName("_btnGetCom");
+    _btnGetCom->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    _btnGetCom->setToolTip("Procurar portas");
+    auto* linhaPorta = new QHBoxLayout;
+    linhaPorta->addWidget(_cbbPortaSerial, 1);
+    linhaPorta->addWidget(_btnGetCom);
+    form->addRow("Porta Serial", linhaPorta);
     form->addRow("Baud rate", _cbbBaudRate);
     form->addRow("Data Bits", _cbbDataBits);
     form->addRow("Parity", _cbbParity);
@@ -70,9 +80,33 @@ PaginaBalancaIntegrada::PaginaBalancaIntegrada(QWidget* parent) : QWidget(parent
     _btnConfirmado4->setObjectName("_btnConfirmado4");
     _btnConfirmado4->setToolTip("CONFIRMADO");
     layout->addWidget(_btnConfirmado4, 0, Qt::AlignLeft);
+
+    _lblCarregando10 = new QLabel("Foque no campo Quantidade no Marivelta e aperte [ F4 ]", this);
+    _lblCarregando10->setObjectName("_lblCarregando10");
+    layout->addWidget(_lblCarregando10);
+    auto* leitura = new QFormLayout;
+    _lblsttPeso = new QLabel(this);
+    _lblsttPeso->setObjectName("_lblsttPeso");
+    _lblsttResposta = new QLabel(this);
+    _lblsttResposta->setObjectName("_lblsttResposta");
+    _lblsttResposta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    _cxmMemo = new QPlainTextEdit(this);
+    _cxmMemo->setObjectName("_cxmMemo");
+    _cxmMemo->setReadOnly(true);
+    _cxmMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    _cxmMemo->setMaximumHeight(80);
+    leitura->addRow("Ultimo Peso Lido:", _lblsttPeso);
+    leitura->addRow("Ultima Resposta", _lblsttResposta);
+    leitura->addRow("Mensagem", _cxmMemo);
+    layout->addLayout(leitura);
+    _btnLerPeso = new QPushButton("Ler Peso", this);
+    _btnLerPeso->setObjectName("_btnLerPeso");
+    layout->addWidget(_btnLerPeso, 0, Qt::AlignLeft);
     layout->addStretch();
 
     connect(_btnConfirmado4, &QPushButton::clicked, this, &PaginaBalancaIntegrada::salvarClicado);
+    connect(_btnGetCom, &QPushButton::clicked, this, &PaginaBalancaIntegrada::getComClicado);
+    connect(_btnLerPeso, &QPushButton::clicked, this, &PaginaBalancaIntegrada::lerPesoClicado);
 }
 
 void PaginaBalancaIntegrada::PreencherModelos() {

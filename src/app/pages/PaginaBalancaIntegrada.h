@@ -6,11 +6,13 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace mvf {
 
-// Integrated-scale settings: model, port and serial settings, this computer's switch and "Salvar".
+// Integrated-scale settings: model, port and serial settings, this computer's switch and "Salvar";
+// port discovery and the test reading ("Ler Peso") with its weight, response and message.
 // The lists stand in the order of the device's enumerations, so an index is the stored ordinal.
 class PaginaBalancaIntegrada : public QWidget {
     Q_OBJECT
@@ -28,12 +30,20 @@ public:
     QCheckBox* _cxcUsarBalanca;
     QLabel* _lbl11;
     QPushButton* _btnConfirmado4;
+    QPushButton* _btnGetCom;
+    QLabel* _lblCarregando10;
+    QLabel* _lblsttPeso;
+    QLabel* _lblsttResposta;
+    QPlainTextEdit* _cxmMemo;
+    QPushButton* _btnLerPeso;
 
     // Fills _cbbBalanca with the scale model names in ordinal order and selects the first.
     void PreencherModelos();
 
 signals:
-    void salvarClicado(); // _btnConfirmado4
+    void salvarClicado();  // _btnConfirmado4
+    void getComClicado();  // _btnGetCom
+    void lerPesoClicado(); // _btnLerPeso
 };
 
 } // namespace mvf

@@ -1,6 +1,6 @@
 // The module against the real scale stand-in on loopback, with the keyboard played by the test.
-#include "EscalaSim.h"
 #include "TecladoFalso.h"
+#include "support/EscalaSim.h"
 
 #include "core/Locale.h"
 #include "support/TempDir.h"
@@ -18,7 +18,7 @@ using test::TempDir;
 // A module pointed at scale-sim, with the keyboard played by the test.
 struct Cenario {
     explicit Cenario(const std::string& sequencia, int atrasoMs = 0, bool usarBalanca = true)
-        : escala(sequencia, atrasoMs) {
+        : escala(MVF_SCALE_SIM, sequencia, atrasoMs) {
         pasta.write("balanca.ini", escala.ini(usarBalanca));
         modulo = std::make_unique<T_dmLePeso>(pasta / "balanca.ini", teclado.servicos(), teclado.aoAvisar(),
                                               teclado.aoLer());

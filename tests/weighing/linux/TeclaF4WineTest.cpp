@@ -3,7 +3,7 @@
 // in through XTest, the reading goes over Winsock to scale-sim and the weight comes back through
 // SendInput. Runs when scripts/test-windows.sh names the Windows programs (MVF_WINE_MVF,
 // MVF_WINE_CAIXA); skipped otherwise.
-#include "EscalaSim.h"
+#include "support/EscalaSim.h"
 
 #include "support/TempDir.h"
 #include "support/XvfbProcesso.h"
@@ -96,7 +96,7 @@ protected:
 };
 
 TEST_F(TeclaF4WineTest, HookLeESendInputDigitaNoCaixa) {
-    EscalaSim escala("1.250");
+    EscalaSim escala(MVF_SCALE_SIM, "1.250");
     pasta.write("balanca.ini", escala.ini());
     ASSERT_EQ(iniciar({caixa, caminhoWindows(pasta / "caixa.txt")}).linha(60s), "pronto");
     ProcessoFilho& monitor = iniciar({mvf, "balanca", "monitorar"});

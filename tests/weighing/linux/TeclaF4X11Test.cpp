@@ -1,6 +1,6 @@
 // End to end on a private X server: scale-sim on TCP, the cashier stand-in focused, `mvf balanca
 // monitorar` watching, and F4 pressed through XTest as a person would.
-#include "EscalaSim.h"
+#include "support/EscalaSim.h"
 
 #include "support/TempDir.h"
 #include "support/XvfbProcesso.h"
@@ -89,7 +89,7 @@ protected:
 };
 
 TEST_F(TeclaF4X11Test, PesoDigitadoNoCaixa) {
-    EscalaSim escala("1.250");
+    EscalaSim escala(MVF_SCALE_SIM, "1.250");
     abrirPrograma("Marivelta.FrenteCaixa.exe", "caixa.txt");
     iniciarMonitor(escala);
     f4();
@@ -101,7 +101,7 @@ TEST_F(TeclaF4X11Test, PesoDigitadoNoCaixa) {
 }
 
 TEST_F(TeclaF4X11Test, OutroProgramaEmFocoNadaDigitado) {
-    EscalaSim escala("1.250");
+    EscalaSim escala(MVF_SCALE_SIM, "1.250");
     abrirPrograma("Marivelta.FrenteCaixa.exe", "caixa.txt");
     abrirPrograma("editor", "editor.txt");
     iniciarMonitor(escala);
@@ -112,7 +112,7 @@ TEST_F(TeclaF4X11Test, OutroProgramaEmFocoNadaDigitado) {
 }
 
 TEST_F(TeclaF4X11Test, AltF4NadaDigitado) {
-    EscalaSim escala("1.250");
+    EscalaSim escala(MVF_SCALE_SIM, "1.250");
     abrirPrograma("Marivelta.FrenteCaixa.exe", "caixa.txt");
     iniciarMonitor(escala);
     tecla(XK_Alt_L, true);
@@ -134,7 +134,7 @@ struct CasoAviso {
 class AvisoF4X11Test : public TeclaF4X11Test, public ::testing::WithParamInterface<CasoAviso> {};
 
 TEST_P(AvisoF4X11Test, AvisoENadaDigitado) {
-    EscalaSim escala(GetParam().sequencia);
+    EscalaSim escala(MVF_SCALE_SIM, GetParam().sequencia);
     abrirPrograma("Marivelta.FrenteCaixa.exe", "caixa.txt");
     iniciarMonitor(escala);
     f4();
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(TeclaF4X11Test, F4DuasVezesDigitaUmaSo) {
-    EscalaSim escala("1.250", 300);
+    EscalaSim escala(MVF_SCALE_SIM, "1.250", 300);
     abrirPrograma("Marivelta.FrenteCaixa.exe", "caixa.txt");
     iniciarMonitor(escala);
     f4();

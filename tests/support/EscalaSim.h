@@ -8,11 +8,12 @@
 
 namespace mvf::test {
 
-// tools/scale-sim as a Toledo scale on a free loopback port.
+// tools/scale-sim (`executavel`) as a Toledo scale on a free loopback port, answering with the
+// steps of `sequencia` ("1.250", "0", "instavel", "silencio"...), each `atrasoMs` late.
 struct EscalaSim {
-    explicit EscalaSim(const std::string& sequencia, int atrasoMs = 0) {
+    EscalaSim(const std::string& executavel, const std::string& sequencia, int atrasoMs = 0) {
         processo = std::make_unique<ProcessoFilho>(
-            std::vector<std::string>{MVF_SCALE_SIM, "--modelo", "balToledo", "--tcp", "127.0.0.1:0",
+            std::vector<std::string>{executavel, "--modelo", "balToledo", "--tcp", "127.0.0.1:0",
                                      "--sequencia", sequencia, "--atraso", std::to_string(atrasoMs)});
         porta = processo->linha();
         if (porta.rfind("TCP:", 0) != 0)
