@@ -4,6 +4,10 @@
 #include "app/ServicosDados.h"
 #include "app/TMensageAnimada.h"
 #include "app/T_frmFerramentasMv.h"
+#include "app/etiquetas/ControleEtiquetas.h"
+#include "app/etiquetas/JanelasEtiquetaSemMotor.h"
+#include "app/pages/PaginaCadastroEtiqueta.h"
+#include "app/pages/PaginaImprimirEtiqueta.h"
 #include "app/pages/PaginaLogin.h"
 #include "app/pages/PaginaSincronizacao.h"
 #include "core/Locale.h"
@@ -75,9 +79,14 @@ int ExecutarPrograma(int argc, char** argv) {
         std::cerr << erroConexao << std::endl;
     }
 
+    // The label side outlives the window, whose pages point at it.
+    JanelasEtiquetaSemMotor janelasEtiqueta;
+    ControleEtiquetas etiquetas(dados, janelasEtiqueta);
     T_frmFerramentasMv janela(FonteParametrosDe(dados), GanchosDoPrograma(), &dados);
     janela._abaLogin->setServico(ServicoLoginDe(dados));
     janela._abaSincronizacao->setServico(ServicoSincronizacaoDe(dados));
+    janela._tabCadastroDeEtiqueta->setControle(&etiquetas);
+    janela._tabImprimirEtiqueta->setControle(&etiquetas);
     if (!erroConexao.empty())
         TMensageAnimada::Show("", erroConexao, MsgBoxTypes::mabtErro);
     QObject::connect(&janela, &T_frmFerramentasMv::encerrada, &app, &QCoreApplication::quit,

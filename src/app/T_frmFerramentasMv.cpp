@@ -46,8 +46,8 @@ T_frmFerramentasMv::T_frmFerramentasMv(FonteParametros fonte, GanchosJanela ganc
     _abaLogin = new PaginaLogin(*trabalhadores_, _pgcPrincipal);
     _abaHome = new PaginaHome(_pgcPrincipal);
     _abaSincronizacao = new PaginaSincronizacao(*trabalhadores_, _pgcPrincipal);
-    _tabImprimirEtiqueta = new PaginaImprimirEtiqueta(*this, _pgcPrincipal);
-    _tabCadastroDeEtiqueta = new PaginaCadastroEtiqueta(*this, _pgcPrincipal);
+    _tabImprimirEtiqueta = new PaginaImprimirEtiqueta(_pgcPrincipal);
+    _tabCadastroDeEtiqueta = new PaginaCadastroEtiqueta(_pgcPrincipal);
     _abaConfBal = new PaginaConfBal(*this, _pgcPrincipal);
     _abaLog = new PaginaLog(_pgcPrincipal);
     _cxtabBalancaIntegrada = new PaginaBalancaIntegrada(*this, _pgcPrincipal);

@@ -22,13 +22,13 @@ void ListaImpressao::AdicionarItem(std::int64_t LoCodigo, std::int64_t LoQuant, 
     itens_.push_back(std::move(item));
 }
 
-void ListaImpressao::RemoverItem(std::int64_t LoId, CamposEtiqueta& campos) {
+bool ListaImpressao::RemoverItem(std::int64_t LoId) {
     auto item = std::find_if(itens_.begin(), itens_.end(),
                              [LoId](const ItemImpressao& i) { return i.IDTEMP == LoId; });
     if (item == itens_.end())
-        return;
+        return false;
     itens_.erase(item);
-    std::erase_if(campos, [LoId](const CampoEtiqueta& c) { return c.IDTEMP == LoId; });
+    return true;
 }
 
 std::string ListaImpressao::Quantidades() const {
@@ -38,13 +38,11 @@ std::string ListaImpressao::Quantidades() const {
     return "Itens : " + std::to_string(itens_.size()) + " | Etiquetas : " + std::to_string(etiquetas);
 }
 
-CamposEtiqueta ListaImpressao::GerarCampos() const {
-    CamposEtiqueta campos;
+std::vector<ItemImpressao> ListaImpressao::GerarCampos() const {
+    std::vector<ItemImpressao> campos;
     for (const ItemImpressao& item : itens_)
         for (std::int64_t i = 0; i < item.QUANTIDADE; ++i)
-            campos.push_back(CampoEtiqueta{item.ID, item.BARRA, item.CODFABRICANTE, item.DESCRICAO,
-                                           item.VALOR, item.UNIDADE, item.CODORIGINAL, item.IDTEMP,
-                                           item.VALOR_PROMOCAO});
+            campos.push_back(item);
     return campos;
 }
 

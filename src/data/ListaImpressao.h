@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/CampoEtiqueta.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,16 +31,16 @@ public:
                        const std::string& LoCodFabricante, const std::string& LoDescricao,
                        const std::string& LoUnidade, const std::string& LoCodOriginal, double LoValor,
                        double LoValorPromocao);
-    // Removes the list row numbered LoId and every label row made from it; nothing when no row
-    // has that number.
-    void RemoverItem(std::int64_t LoId, CamposEtiqueta& campos);
+    // Removes the list row numbered LoId; false when no row has that number. The label rows made
+    // from it carry the same IDTEMP, which is how their holder drops them too.
+    bool RemoverItem(std::int64_t LoId);
     void Limpar() { itens_.clear(); }
 
     // "Itens : n | Etiquetas : m".
     std::string Quantidades() const;
-    // One label row per label, in list order (A×2, B×3 gives A, A, B, B, B); a quantity below 1
-    // gives none.
-    CamposEtiqueta GerarCampos() const;
+    // One entry per label to print, in list order (A×2, B×3 gives A, A, B, B, B); a quantity
+    // below 1 gives none. Each entry is its list row (IDTEMP included).
+    std::vector<ItemImpressao> GerarCampos() const;
 
     const std::vector<ItemImpressao>& itens() const { return itens_; }
     bool vazia() const { return itens_.empty(); }

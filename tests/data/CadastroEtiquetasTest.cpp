@@ -107,7 +107,7 @@ class CadastroFalhaArquivo : public CadastroEtiquetasTeste,
 
 TEST_P(CadastroFalhaArquivo, RowIsSavedAndTheFileStepExplains) {
     GetParam().preparar(pasta);
-    const auto antes = arquivos();
+    const auto antes = fs::exists(pasta) ? arquivos() : std::vector<std::string>{};
     EXPECT_TRUE(salvar(GetParam().nomeAtual, 0, "NOVA"));
     EXPECT_EQ(erro, GetParam().erro);
     EXPECT_EQ(valor("SELECT NOME FROM ETIQUETA"), "NOVA");

@@ -11,10 +11,10 @@ void adicionar(ListaImpressao& lista, std::int64_t id, std::int64_t quantidade) 
                         id / 10.0);
 }
 
-std::vector<std::pair<std::int64_t, std::int64_t>> produtoEIdtemp(const CamposEtiqueta& campos) {
+std::vector<std::pair<std::int64_t, std::int64_t>> produtoEIdtemp(const std::vector<ItemImpressao>& campos) {
     std::vector<std::pair<std::int64_t, std::int64_t>> r;
     for (const auto& c : campos)
-        r.emplace_back(c.ID, c.IDTEMP.value_or(-1));
+        r.emplace_back(c.ID, c.IDTEMP);
     return r;
 }
 
@@ -29,17 +29,17 @@ TEST(ListaImpressao, LabelsFollowListOrderOneRowPerLabel) {
     adicionar(lista, 10, 3);
     adicionar(lista, 20, 1);
     EXPECT_EQ(lista.Quantidades(), "Itens : 2 | Etiquetas : 4");
-    const CamposEtiqueta campos = lista.GerarCampos();
+    const auto campos = lista.GerarCampos();
     EXPECT_EQ(produtoEIdtemp(campos),
               (std::vector<std::pair<std::int64_t, std::int64_t>>{{10, 1}, {10, 1}, {10, 1}, {20, 2}}));
-    const CampoEtiqueta& c = campos.back();
+    const ItemImpressao& c = campos.back();
     EXPECT_EQ(c.BARRA, "78920");
     EXPECT_EQ(c.CODFABRICANTE, "ORIG20");
     EXPECT_EQ(c.CODORIGINAL, "FAB20");
     EXPECT_EQ(c.DESCRICAO, "PRODUTO 20");
     EXPECT_EQ(c.UNIDADE, "UN");
     EXPECT_DOUBLE_EQ(c.VALOR, 20.5);
-    EXPECT_DOUBLE_EQ(c.VALOR_PROMOCAO.value_or(-1), 2.0);
+    EXPECT_DOUBLE_EQ(c.VALOR_PROMOCAO, 2.0);
 }
 
 TEST(ListaImpressao, QuantityBelowOneGivesNoLabel) {
@@ -55,8 +55,7 @@ TEST(ListaImpressao, NumbersAreNeverReusedAfterRemovalOrClearing) {
     ListaImpressao lista;
     adicionar(lista, 1, 1);
     adicionar(lista, 2, 1);
-    CamposEtiqueta campos = lista.GerarCampos();
-    lista.RemoverItem(1, campos);
+    EXPECT_TRUE(lista.RemoverItem(1));
     adicionar(lista, 3, 1);
     ASSERT_EQ(lista.itens().size(), 2u);
     EXPECT_EQ(lista.itens()[1].IDTEMP, 3);
@@ -66,18 +65,16 @@ TEST(ListaImpressao, NumbersAreNeverReusedAfterRemovalOrClearing) {
     EXPECT_EQ(lista.itens()[0].IDTEMP, 4);
 }
 
-TEST(ListaImpressao, RemovingTakesTheRowAndItsLabelsOnly) {
+TEST(ListaImpressao, RemovingTakesThatRowOnly) {
     ListaImpressao lista;
     adicionar(lista, 7, 2);
     adicionar(lista, 7, 1); // the same product twice is two rows
     adicionar(lista, 8, 2);
-    CamposEtiqueta campos = lista.GerarCampos();
-    lista.RemoverItem(2, campos);
+    EXPECT_TRUE(lista.RemoverItem(2));
     EXPECT_EQ(lista.Quantidades(), "Itens : 2 | Etiquetas : 4");
-    EXPECT_EQ(produtoEIdtemp(campos),
+    EXPECT_EQ(produtoEIdtemp(lista.GerarCampos()),
               (std::vector<std::pair<std::int64_t, std::int64_t>>{{7, 1}, {7, 1}, {8, 3}, {8, 3}}));
-    lista.RemoverItem(99, campos); // no such row: nothing changes
-    EXPECT_EQ(campos.size(), 4u);
+    EXPECT_FALSE(lista.RemoverItem(99)); // no such row: nothing changes
     EXPECT_EQ(lista.itens().size(), 2u);
 }
 
