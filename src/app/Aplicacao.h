@@ -16,6 +16,8 @@
 namespace mvf {
 
 class AvisosCargaPaginas;
+class ControleEtiquetas;
+class JanelasEtiqueta;
 class ControleCargaBalanca;
 class ControlePesagem;
 class SegundoPlano;
@@ -26,7 +28,7 @@ class T_frmFerramentasMv;
 //
 //   data module (T_dmDados) -> the data services of the window and pages -> the workers ->
 //   the pages and the main window -> the load services -> the load controller (settings file,
-//   monitor) -> the background runner (start-up timer, tray) -> [weighing module] -> [label services]
+//   monitor) -> the background runner (start-up timer, tray) -> [weighing module] -> the label side
 //
 // Shutdown: Encerrar() stops the timers, the weighing module and the monitor, then waits for every
 // worker; only afterwards are the objects destroyed, in the reverse order of their building.
@@ -56,6 +58,7 @@ public:
     ControleCargaBalanca& CargaBalanca() { return *carga_; }
     SegundoPlano& Plano() { return *segundoPlano_; }
     ControlePesagem& Pesagem() { return *pesagem_; }
+    ControleEtiquetas& Etiquetas() { return *etiquetas_; }
     Trabalhadores& Workers() { return trabalhadores_; }
     T_dmDados& Dados() { return dados_; }
     const std::string& ErroConexao() const { return erroConexao_; }
@@ -85,8 +88,10 @@ private:
     // "Ler Peso"); its hot key stops in Encerrar() before the workers are joined, the module itself
     // (port included) once they are.
     std::unique_ptr<ControlePesagem> pesagem_;
-    // The label services go here (template registry, print list, preview), built after the load
-    // controller and handed to the two label pages.
+    // The label side (template registry, print list, designer and preview), handed to the two
+    // label pages.
+    std::unique_ptr<JanelasEtiqueta> janelasEtiqueta_;
+    std::unique_ptr<ControleEtiquetas> etiquetas_;
     bool encerrado_ = false;
 };
 
