@@ -83,12 +83,7 @@ protected:
     std::string ini() const { return dir.read("balanca.ini"); }
     void escreverIni(const std::string& texto) { dir.write("balanca.ini", texto); }
 
-    static QStringList mensagens() {
-        QStringList r;
-        for (JanelaAlerta* j : GerenciadorAlertas::Instancia()->Janelas())
-            r << j->Mensagem();
-        return r;
-    }
+    static QStringList mensagens() { return test::MensagensDosAlertas(); }
 };
 
 TEST_F(ConfiguracaoJanelaTest, TheFirstStartCreatesTheFileWithTheFourLoadKeys) {

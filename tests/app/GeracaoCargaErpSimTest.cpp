@@ -105,12 +105,7 @@ protected:
         aplicacao->Workers().AguardarTodos();
     }
 
-    static QStringList mensagens() {
-        QStringList r;
-        for (JanelaAlerta* j : GerenciadorAlertas::Instancia()->Janelas())
-            r << j->Mensagem();
-        return r;
-    }
+    static QStringList mensagens() { return test::MensagensDosAlertas(); }
 };
 
 TEST_F(GeracaoCargaErpSim, GerarArquivoFetchesTheProductsAndWritesTheLoad) {

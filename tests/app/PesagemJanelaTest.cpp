@@ -55,12 +55,7 @@ protected:
     PaginaBalancaIntegrada& pagina() { return *aplicacao->Paginas()._cxtabBalancaIntegrada; }
     T_dmLePeso* modulo() { return aplicacao->Pesagem().LePeso(); }
 
-    static QStringList mensagens() {
-        QStringList r;
-        for (JanelaAlerta* j : GerenciadorAlertas::Instancia()->Janelas())
-            r << j->Mensagem();
-        return r;
-    }
+    static QStringList mensagens() { return test::MensagensDosAlertas(); }
 };
 
 TEST_F(PesagemJanelaTest, UsarBalancaLigadoCriaOModuloAoCarregar) {
