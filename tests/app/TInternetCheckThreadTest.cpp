@@ -1,29 +1,21 @@
 #include "app/loadtool/TInternetCheckThread.h"
+#include "support/RelogioMonitorFalso.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <future>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace mvf {
 
-namespace {
-
-// Counts the one-second sleeps instead of sleeping.
-class RelogioFalso : public RelogioMonitor {
-public:
-    DateTime Agora() override { return DateTime{2026, 12, 11, 9, 5, 3}; }
-    void DormirUmSegundo(const SinalParada&) override { ++dormidos; }
-    std::atomic<long long> dormidos{0};
-};
-
-} // namespace
-
 TEST(TInternetCheckThread, ChecksAtOnceThenEveryIntervalReadAfreshEachCycle) {
-    auto relogio = std::make_shared<RelogioFalso>();
+    auto relogio = std::make_shared<test::RelogioMonitorFalso>();
     std::vector<long long> verificacoes; // sleeps counted at each check
     std::vector<std::string> legendas;
     std::vector<int> intervalos = {3, 1, 2};
@@ -62,7 +54,7 @@ TEST(TInternetCheckThread, AnIntervalOfZeroOrLessMeansNoPause) {
 }
 
 TEST(TInternetCheckThread, ACycleThatFailsIsReportedAndTheLoopGoesOn) {
-    auto relogio = std::make_shared<RelogioFalso>();
+    auto relogio = std::make_shared<test::RelogioMonitorFalso>();
     std::vector<std::string> erros;
     int chamadas = 0;
     TInternetCheckThread* monitor = nullptr;
@@ -87,17 +79,29 @@ TEST(TInternetCheckThread, ACycleThatFailsIsReportedAndTheLoopGoesOn) {
 }
 
 TEST(TInternetCheckThread, StopsAtOnceInTheMiddleOfALongInterval) {
+    using namespace std::chrono_literals;
     std::promise<void> verificou;
+    std::atomic<int> verificacoes{0};
     DependenciasMonitor dep; // the real clock: an hour of one-second sleeps
     dep.IntervaloMinutos = [] { return 60; };
+    dep.ProcessarProdutoApiBalanca = [&] { ++verificacoes; };
     dep.MostrarUltimaVerificacao = [&, primeira = true](const std::string&) mutable {
         if (std::exchange(primeira, false))
             verificou.set_value();
     };
     auto monitor = std::make_unique<TInternetCheckThread>(dep);
-    verificou.get_future().wait();
-    monitor.reset(); // would take an hour if the sleep ignored the stop
-    SUCCEED();
+    ASSERT_EQ(verificou.get_future().wait_for(60s), std::future_status::ready) << "the first check never ran";
+    monitor->Terminate();
+    // The sleep between checks wakes on the stop within its one second; a minute is ample on a busy machine.
+    const auto limite = std::chrono::steady_clock::now() + 60s;
+    while (!monitor->Finished() && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(10ms);
+    const bool terminou = monitor->Finished();
+    if (!terminou)
+        (void)monitor.release(); // joining would hold the suite for the rest of the hour
+    ASSERT_TRUE(terminou) << "the monitor slept through the stop";
+    monitor.reset();
+    EXPECT_EQ(verificacoes, 1) << "no second check once the stop was asked for";
 }
 
 // The caption is handed to a "UI thread" (this test's thread) and waited for; stopping from that
@@ -111,7 +115,7 @@ TEST(TInternetCheckThread, WaitingOnTheUiThreadServesThePendingHandOff) {
     std::string mostrada;
 
     DependenciasMonitor dep;
-    dep.Relogio = std::make_shared<RelogioFalso>();
+    dep.Relogio = std::make_shared<test::RelogioMonitorFalso>();
     dep.IntervaloMinutos = [] { return 0; };
     dep.MostrarUltimaVerificacao = [&](const std::string& texto) {
         bool feito = false;

@@ -1,4 +1,5 @@
 #include "core/IniFile.h"
+#include "support/TextoDoCaso.h"
 
 #include "core/FileWriteError.h"
 
@@ -196,6 +197,10 @@ struct IntegerCase {
     int def;
     int expected;
 };
+
+void PrintTo(const IntegerCase& c, std::ostream* os) {
+    *os << test::textoDoCaso(c.text) << " default " << c.def;
+}
 
 class IniIntegerTest : public ::testing::TestWithParam<IntegerCase> {};
 
