@@ -1,12 +1,13 @@
 #include "data/CatalogoErp.h"
 
 #include "core/DateTimeText.h"
+#include "core/Trim.h"
+#include "core/Utf8.h"
 #include "data/ErpClient.h"
 #include "data/JsonLeitura.h"
 #include "data/LimitadorProgresso.h"
 #include "data/SqlTexto.h"
 #include "data/T_dmDados.h"
-#include "data/TextoUtf8.h"
 #include "data/TransacaoLote.h"
 #include "data/Tutil.h"
 
@@ -149,7 +150,7 @@ bool CatalogoErp::FormadePagamento(StatusDados& Status, std::string& erro) {
             mostrar(Status, "Formas de pagamento - ", i + 1, lista.size());
         const auto& e = elemento(lista, i);
         std::string codigo = jl::texto(e, "Codigo", "");
-        std::string descricao = MaiusculasUtf8(jl::texto(e, "Descricao", ""));
+        std::string descricao = utf8::toUpper(jl::texto(e, "Descricao", ""));
         std::int64_t parcelas = jl::inteiro(e, "MaximoParcelas", 1);
         lote += "INSERT OR REPLACE INTO FORMA_PAGAMENTO(CODIGO, DESCRICAO,MAX_PARCELA) VALUES(" +
                 QuotedStr(codigo) + "," + QuotedStr(descricao) + "," + std::to_string(parcelas) + ");\n";
@@ -172,7 +173,7 @@ bool CatalogoErp::Clientes(StatusDados& Status, std::string& erro) {
             mostrar(Status, "Clientes - ", i + 1, lista.size());
         const auto& e = elemento(lista, i);
         std::int64_t id = jl::inteiro(e, "Codigo", 0);
-        std::string nome = MaiusculasUtf8(AparaTexto(jl::texto(e, "Nome", "")));
+        std::string nome = utf8::toUpper(trim(jl::texto(e, "Nome", ""), Blanks::ControlAndSpace));
         std::string cpf = jl::texto(e, "CNPJ_CPF", "");
         std::string endereco = jl::texto(e, "Endereco", "");
         std::string numero = jl::texto(e, "EnderecoNumero", "");
