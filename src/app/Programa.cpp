@@ -7,8 +7,8 @@
 #include "app/pages/PaginaLogin.h"
 #include "app/pages/PaginaSincronizacao.h"
 #include "core/Locale.h"
-#include "data/ProgramFolder.h"
 #include "data/T_dmDados.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "app/pages/PaginaLog.h"
 #include "app/pages/PaginaSincronizacao.h"
 #include "core/PathText.h"
-#include "data/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 #include "platform/TarefaLogon.h"
 
 #include <QCheckBox>
