@@ -14,6 +14,41 @@
 
 namespace mvf {
 
+namespace {
+
+// The loop's dependencies as the test's functions; an empty one does nothing.
+class DependenciasFalsas : public DependenciasMonitor {
+public:
+    std::function<void()> ProcessarProduto;
+    std::function<void(const std::string&)> MostrarVerificacao;
+    std::function<int()> Intervalo;
+    std::function<void(const std::string&)> Erro;
+    std::function<void()> Servir;
+    std::shared_ptr<RelogioMonitor> Relogio = std::make_shared<RelogioSistema>();
+
+    void ProcessarProdutoApiBalanca() override {
+        if (ProcessarProduto)
+            ProcessarProduto();
+    }
+    void MostrarUltimaVerificacao(const std::string& texto) override {
+        if (MostrarVerificacao)
+            MostrarVerificacao(texto);
+    }
+    int IntervaloMinutos() override { return Intervalo ? Intervalo() : 0; }
+    void RegistrarErro(const std::string& erro) override {
+        if (Erro)
+            Erro(erro);
+    }
+    bool ServirUi() override {
+        if (!Servir)
+            return false;
+        Servir();
+        return true;
+    }
+};
+
+} // namespace
+
 TEST(TInternetCheckThread, ChecksAtOnceThenEveryIntervalReadAfreshEachCycle) {
     auto relogio = std::make_shared<test::RelogioMonitorFalso>();
     std::vector<long long> verificacoes; // sleeps counted at each check
@@ -24,18 +59,18 @@ TEST(TInternetCheckThread, ChecksAtOnceThenEveryIntervalReadAfreshEachCycle) {
     std::promise<void> criado;
     std::shared_future<void> pronto = criado.get_future().share();
 
-    DependenciasMonitor dep;
+    DependenciasFalsas dep;
     dep.Relogio = relogio;
-    dep.ProcessarProdutoApiBalanca = [&] {
+    dep.ProcessarProduto = [&] {
         pronto.wait();
         verificacoes.push_back(relogio->dormidos.load());
         if (verificacoes.size() == 4)
             monitor->Terminate();
     };
-    dep.MostrarUltimaVerificacao = [&](const std::string& texto) { legendas.push_back(texto); };
-    dep.IntervaloMinutos = [&] { return intervalos[std::min(ciclo++, intervalos.size() - 1)]; };
+    dep.MostrarVerificacao = [&](const std::string& texto) { legendas.push_back(texto); };
+    dep.Intervalo = [&] { return intervalos[std::min(ciclo++, intervalos.size() - 1)]; };
     {
-        TInternetCheckThread m(dep);
+        TInternetCheckThread m(dep, dep.Relogio);
         monitor = &m;
         criado.set_value();
         m.WaitFor();
@@ -60,17 +95,17 @@ TEST(TInternetCheckThread, ACycleThatFailsIsReportedAndTheLoopGoesOn) {
     TInternetCheckThread* monitor = nullptr;
     std::promise<void> criado;
     std::shared_future<void> pronto = criado.get_future().share();
-    DependenciasMonitor dep;
+    DependenciasFalsas dep;
     dep.Relogio = relogio;
-    dep.ProcessarProdutoApiBalanca = [&] {
+    dep.ProcessarProduto = [&] {
         pronto.wait();
         if (++chamadas == 2)
             monitor->Terminate();
         throw std::runtime_error("sem threads");
     };
-    dep.RegistrarErro = [&](const std::string& e) { erros.push_back(e); };
-    dep.IntervaloMinutos = [] { return 1; };
-    TInternetCheckThread m(dep);
+    dep.Erro = [&](const std::string& e) { erros.push_back(e); };
+    dep.Intervalo = [] { return 1; };
+    TInternetCheckThread m(dep, dep.Relogio);
     monitor = &m;
     criado.set_value();
     m.WaitFor();
@@ -79,20 +114,21 @@ TEST(TInternetCheckThread, ACycleThatFailsIsReportedAndTheLoopGoesOn) {
 }
 
 TEST(TInternetCheckThread, StopsAtOnceInTheMiddleOfALongInterval) {
-    using namespace std::chrono_literals;
     std::promise<void> verificou;
+    using namespace std::chrono_literals;
     std::atomic<int> verificacoes{0};
-    DependenciasMonitor dep; // the real clock: an hour of one-second sleeps
-    dep.IntervaloMinutos = [] { return 60; };
-    dep.ProcessarProdutoApiBalanca = [&] { ++verificacoes; };
-    dep.MostrarUltimaVerificacao = [&, primeira = true](const std::string&) mutable {
+    DependenciasFalsas dep; // the real clock: an hour of one-second sleeps
+    dep.Intervalo = [] { return 60; };
+    dep.ProcessarProduto = [&] { ++verificacoes; };
+    dep.MostrarVerificacao = [&, primeira = true](const std::string&) mutable {
         if (std::exchange(primeira, false))
             verificou.set_value();
     };
-    auto monitor = std::make_unique<TInternetCheckThread>(dep);
+    auto monitor = std::make_unique<TInternetCheckThread>(dep, dep.Relogio);
     ASSERT_EQ(verificou.get_future().wait_for(60s), std::future_status::ready) << "the first check never ran";
     monitor->Terminate();
-    // The sleep between checks wakes on the stop within its one second; a minute is ample on a busy machine.
+    // The sleep between checks wakes on the stop within its one second; a minute is ample on a busy
+    // machine.
     const auto limite = std::chrono::steady_clock::now() + 60s;
     while (!monitor->Finished() && std::chrono::steady_clock::now() < limite)
         std::this_thread::sleep_for(10ms);
@@ -100,6 +136,7 @@ TEST(TInternetCheckThread, StopsAtOnceInTheMiddleOfALongInterval) {
     if (!terminou)
         (void)monitor.release(); // joining would hold the suite for the rest of the hour
     ASSERT_TRUE(terminou) << "the monitor slept through the stop";
+    monitor->WaitFor();
     monitor.reset();
     EXPECT_EQ(verificacoes, 1) << "no second check once the stop was asked for";
 }
@@ -114,10 +151,10 @@ TEST(TInternetCheckThread, WaitingOnTheUiThreadServesThePendingHandOff) {
     bool avisado = false;
     std::string mostrada;
 
-    DependenciasMonitor dep;
+    DependenciasFalsas dep;
     dep.Relogio = std::make_shared<test::RelogioMonitorFalso>();
-    dep.IntervaloMinutos = [] { return 0; };
-    dep.MostrarUltimaVerificacao = [&](const std::string& texto) {
+    dep.Intervalo = [] { return 0; };
+    dep.MostrarVerificacao = [&](const std::string& texto) {
         bool feito = false;
         std::unique_lock<std::mutex> lock(mutex);
         fila.push_back([&, texto] {
@@ -128,7 +165,7 @@ TEST(TInternetCheckThread, WaitingOnTheUiThreadServesThePendingHandOff) {
             emEspera.set_value();
         cv.wait(lock, [&] { return feito; });
     };
-    dep.ServirUi = [&] {
+    dep.Servir = [&] {
         std::unique_lock<std::mutex> lock(mutex);
         while (!fila.empty()) {
             auto passo = std::move(fila.front());
@@ -137,7 +174,7 @@ TEST(TInternetCheckThread, WaitingOnTheUiThreadServesThePendingHandOff) {
         }
         cv.notify_all();
     };
-    TInternetCheckThread m(dep);
+    TInternetCheckThread m(dep, dep.Relogio);
     emEspera.get_future().wait(); // the monitor now waits for this thread
     m.Terminate();
     m.WaitFor();
