@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
     mvf::test::ProcessoFilho sim({(build / "tools/scale-sim/scale-sim").string(), "--modelo", "balToledo",
                                   "--tcp", "127.0.0.1:0", "--peso", "1.250"});
-    const std::string porta = sim.linha();
+    const std::string porta = sim.PrimeiraLinha();
     if (porta.rfind("TCP:", 0) != 0) {
         std::fprintf(stderr, "bench_pesagem: scale-sim não iniciou\n");
         return 1;

@@ -1,7 +1,8 @@
 #include "cli/Commands.h"
+#include "cli/Opcoes.h"
 #include "cli/TextoUmaLinha.h"
 
-#include "core/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 #include "weighing/T_dmLePeso.h"
 
 #include <atomic>
@@ -24,11 +25,8 @@ void aoSinal(int) {
 } // namespace
 
 int runBalancaMonitorar(const std::vector<std::string>& args) {
-    if (args.size() > 1) {
-        std::cerr << "mvf balanca monitorar: não recebe opções (lê balanca.ini de MARIVELTA_HOME ou da pasta "
-                     "do programa)\n";
-        return 2;
-    }
+    // Takes no options: the settings come from balanca.ini, as the program's own.
+    lerOpcoes(std::vector<std::string>(args.begin() + 1, args.end()), {});
     const auto arquivo = programFolder() / "balanca.ini";
     std::mutex saida;
     auto escrever = [&saida](const std::string& linha) {

@@ -2,7 +2,7 @@
 
 #include "core/DateTimeText.h"
 #include "core/IniFile.h"
-#include "core/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 #include "data/CatalogoErp.h"
 #include "data/CidadesScript.h"
 #include "data/DatabaseError.h"
@@ -11,6 +11,7 @@
 #include "data/TextoBooleano.h"
 #include "data/TransacaoLote.h"
 #include "data/Tutil.h"
+#include "platform/ProgramFolder.h"
 
 #include <chrono>
 #include <mutex>

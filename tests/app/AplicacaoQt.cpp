@@ -1,8 +1,5 @@
 #include "AplicacaoQt.h"
 
-#include "app/GerenciadorAlertas.h"
-#include "app/JanelaAlerta.h"
-
 #include <QApplication>
 #include <QEventLoop>
 #include <gtest/gtest.h>
@@ -43,12 +40,5 @@ private:
 [[maybe_unused]] const auto* const ambiente = ::testing::AddGlobalTestEnvironment(new AmbienteQt);
 
 } // namespace
-
-QStringList MensagensDosAlertas() {
-    QStringList r;
-    for (JanelaAlerta* j : GerenciadorAlertas::Instancia()->Janelas())
-        r << j->Mensagem();
-    return r;
-}
 
 } // namespace mvf::test

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QStringList>
 #include <functional>
 
 namespace mvf::test {
@@ -10,8 +9,5 @@ namespace mvf::test {
 // Serves the event loop until `condicao` holds or `ms` have passed; true when it holds. For things
 // that happen on the event loop (hand-offs, timers of a few milliseconds), not for measuring time.
 bool Aguardar(const std::function<bool()>& condicao, int ms = 5000);
-
-// The messages of the notices on screen, oldest first.
-QStringList MensagensDosAlertas();
 
 } // namespace mvf::test

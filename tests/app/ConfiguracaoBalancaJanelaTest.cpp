@@ -1,4 +1,5 @@
 #include "AplicacaoQt.h"
+#include "JanelaFixture.h"
 #include "ServicosCargaFalsos.h"
 #include "app/Aplicacao.h"
 #include "app/GerenciadorAlertas.h"
@@ -10,8 +11,9 @@
 #include "app/pages/PaginaBalancaIntegrada.h"
 #include "app/pages/PaginaConfBal.h"
 #include "app/pages/PaginaLog.h"
+#include "support/RelogioMonitorFalso.h"
 #include "support/TempDir.h"
-#include "support/VariavelTemporaria.h"
+#include "support/VariavelAmbiente.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,25 +32,12 @@ namespace mvf {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Counts seconds instead of sleeping them, so a monitor runs its cycles at once.
-class RelogioRapido : public RelogioMonitor {
-public:
-    DateTime Agora() override { return DateTime{2026, 12, 11, 9, 5, 3}; }
-    void DormirUmSegundo(const SinalParada& parada) override {
-        parada.Aguardar(std::chrono::milliseconds(1));
-    }
-};
-
-} // namespace
-
 // The program as it is composed, over a folder of its own, with the load runs' data operations and
 // the monitor's clock stood in for.
 class ConfiguracaoJanelaTest : public ::testing::Test {
 protected:
     test::TempDir dir;
-    test::VariavelTemporaria xdg{"XDG_CONFIG_HOME", (dir / "config").string()};
+    test::VariavelAmbiente xdg{"XDG_CONFIG_HOME", (dir / "config").string()};
     test::ServicosCargaFalsos* servicos = nullptr;
     std::unique_ptr<Aplicacao> aplicacao;
     T_frmFerramentasMv* janela = nullptr;
@@ -69,7 +58,8 @@ protected:
         auto s = std::make_unique<test::ServicosCargaFalsos>();
         servicos = s.get();
         substitutos.servicosCarga = std::move(s);
-        substitutos.relogioMonitor = std::make_shared<RelogioRapido>();
+        substitutos.relogioMonitor =
+            std::make_shared<test::RelogioMonitorFalso>(std::chrono::milliseconds(1));
         aplicacao = std::make_unique<Aplicacao>(dir.path(), std::move(substitutos));
         janela = &aplicacao->Janela();
         aplicacao->Iniciar();
@@ -83,7 +73,7 @@ protected:
     std::string ini() const { return dir.read("balanca.ini"); }
     void escreverIni(const std::string& texto) { dir.write("balanca.ini", texto); }
 
-    static QStringList mensagens() { return test::MensagensDosAlertas(); }
+    static QStringList mensagens() { return test::MensagensNaTela(); }
 };
 
 TEST_F(ConfiguracaoJanelaTest, TheFirstStartCreatesTheFileWithTheFourLoadKeys) {

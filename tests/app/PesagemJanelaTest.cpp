@@ -1,6 +1,7 @@
 // The integrated-scale page in the composed program: the weighing module made by the settings
 // load, "Ler Peso" against scale-sim, and the port discovery button.
 #include "AplicacaoQt.h"
+#include "JanelaFixture.h"
 #include "ServicosCargaFalsos.h"
 #include "app/Aplicacao.h"
 #include "app/GerenciadorAlertas.h"
@@ -9,7 +10,7 @@
 #include "app/pesagem/ControlePesagem.h"
 #include "support/EscalaSim.h"
 #include "support/TempDir.h"
-#include "support/VariavelTemporaria.h"
+#include "support/VariavelAmbiente.h"
 #include "weighing/T_dmLePeso.h"
 
 #include <QComboBox>
@@ -24,10 +25,10 @@ namespace {
 class PesagemJanelaTest : public ::testing::Test {
 protected:
     test::TempDir dir;
-    test::VariavelTemporaria xdg{"XDG_CONFIG_HOME", (dir / "config").string()};
+    test::VariavelAmbiente xdg{"XDG_CONFIG_HOME", (dir / "config").string()};
     // No X session: the hot key cannot start, which the tests see as its notice.
-    test::VariavelTemporaria display{"DISPLAY", std::nullopt};
-    test::VariavelTemporaria wayland{"WAYLAND_DISPLAY", std::nullopt};
+    test::VariavelAmbiente display{"DISPLAY", std::nullopt};
+    test::VariavelAmbiente wayland{"WAYLAND_DISPLAY", std::nullopt};
     std::unique_ptr<Aplicacao> aplicacao;
 
     void SetUp() override { GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{1, 60000, 1}); }
@@ -55,7 +56,7 @@ protected:
     PaginaBalancaIntegrada& pagina() { return *aplicacao->Paginas()._cxtabBalancaIntegrada; }
     T_dmLePeso* modulo() { return aplicacao->Pesagem().LePeso(); }
 
-    static QStringList mensagens() { return test::MensagensDosAlertas(); }
+    static QStringList mensagens() { return test::MensagensNaTela(); }
 };
 
 TEST_F(PesagemJanelaTest, UsarBalancaLigadoCriaOModuloAoCarregar) {

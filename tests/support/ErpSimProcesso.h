@@ -16,13 +16,13 @@ class ErpSimProcesso {
 public:
     ErpSimProcesso(const std::string& executavel, const std::filesystem::path& pastaCertificado,
                    int produtos = 300)
+        // Nothing to save on the way out; a slow answer must not hold the test.
         : processo_({executavel, "--port", "0", "--cert-dir", pastaCertificado.string(), "--produtos",
-                     std::to_string(produtos)}) {
-        const std::string linha = processo_.linha();
-        if (linha.rfind("PORTA ", 0) != 0) {
-            parar();
+                     std::to_string(produtos)},
+                    SIGKILL) {
+        const std::string& linha = processo_.PrimeiraLinha();
+        if (linha.rfind("PORTA ", 0) != 0)
             throw std::runtime_error("erp-sim não iniciou: " + linha);
-        }
         porta_ = std::stoi(linha.substr(6));
         ca_ = pastaCertificado / "ca.pem";
     }
@@ -32,8 +32,7 @@ public:
     std::string url() const { return raiz() + "/api/mobilidade"; }
     const std::filesystem::path& ca() const { return ca_; }
 
-    // Nothing to save; a slow answer must not hold the test.
-    void parar() { processo_.parar(SIGKILL); }
+    void parar() { processo_.parar(); }
 
 private:
     ProcessoFilho processo_;

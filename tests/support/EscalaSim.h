@@ -15,7 +15,7 @@ struct EscalaSim {
         processo = std::make_unique<ProcessoFilho>(
             std::vector<std::string>{executavel, "--modelo", "balToledo", "--tcp", "127.0.0.1:0",
                                      "--sequencia", sequencia, "--atraso", std::to_string(atrasoMs)});
-        porta = processo->linha();
+        porta = processo->PrimeiraLinha();
         if (porta.rfind("TCP:", 0) != 0)
             throw std::runtime_error("scale-sim não iniciou");
     }

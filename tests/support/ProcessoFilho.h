@@ -1,143 +1,239 @@
 #pragma once
 
-// A child program for end-to-end tests and benchmarks (POSIX only): started with extra
-// environment, its standard output read line by line with a bounded wait, stopped with the object.
-// Header-only so the benchmarks can use it too.
+// The one way tests and benchmarks start other programs (mvf, erp-sim, scale-sim): no shell
+// unless asked for, extra environment variables given as data, bounded waits for a helper's first
+// line. Header-only so the benchmarks can use it too (POSIX only).
 
+#ifndef _WIN32
+
+#include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
-#include <fcntl.h>
-#include <poll.h>
+#include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
 namespace mvf::test {
 
+using Ambiente = std::vector<std::pair<std::string, std::string>>;
+
+namespace detalhe {
+
+// The argument and environment arrays execve takes, built before fork: between fork and exec the
+// child of a threaded test may only make async-signal-safe calls.
+class LinhaExec {
+public:
+    LinhaExec(const std::vector<std::string>& argumentos, const Ambiente& ambiente)
+        : argumentos_(argumentos) {
+        for (char** e = environ; *e; ++e) {
+            const std::string entrada = *e;
+            bool trocada = false;
+            for (const auto& par : ambiente)
+                trocada = trocada || entrada.rfind(par.first + "=", 0) == 0;
+            if (!trocada)
+                ambiente_.push_back(entrada);
+        }
+        for (const auto& [nome, valor] : ambiente)
+            ambiente_.push_back(nome + "=" + valor);
+        for (auto& a : argumentos_)
+            argv_.push_back(a.data());
+        argv_.push_back(nullptr);
+        for (auto& e : ambiente_)
+            envp_.push_back(e.data());
+        envp_.push_back(nullptr);
+    }
+
+    [[noreturn]] void executar() const {
+        ::execve(argv_[0], argv_.data(), envp_.data());
+        ::_exit(127);
+    }
+
+private:
+    std::vector<std::string> argumentos_;
+    std::vector<std::string> ambiente_;
+    std::vector<char*> argv_;
+    std::vector<char*> envp_;
+};
+
+inline std::string lerTudo(std::FILE* arquivo) {
+    std::string texto;
+    std::rewind(arquivo);
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, arquivo)) > 0;)
+        texto.append(buffer, n);
+    return texto;
+}
+
+} // namespace detalhe
+
+struct ResultadoPrograma {
+    int codigo = -1; // the exit code; -1 when the program did not end normally
+    std::string saida;
+    std::string erros; // empty when joined into saida
+};
+
+// Runs a program to its end. Its outputs go to unnamed temporary files, so a program that writes
+// much on both cannot block on a full pipe.
+inline ResultadoPrograma executarPrograma(const std::vector<std::string>& argumentos,
+                                          const Ambiente& ambiente = {}, bool juntarErros = false) {
+    using Arquivo = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+    Arquivo saida(std::tmpfile(), &std::fclose);
+    Arquivo erros(std::tmpfile(), &std::fclose);
+    if (!saida || !erros)
+        throw std::runtime_error("tmpfile");
+    const detalhe::LinhaExec linha(argumentos, ambiente);
+    std::fflush(nullptr); // nothing buffered here is written twice by the child
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error("fork");
+    if (pid == 0) {
+        ::dup2(::fileno(saida.get()), STDOUT_FILENO);
+        ::dup2(::fileno(juntarErros ? saida.get() : erros.get()), STDERR_FILENO);
+        linha.executar();
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    ResultadoPrograma r;
+    r.codigo = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.saida = detalhe::lerTudo(saida.get());
+    r.erros = detalhe::lerTudo(erros.get());
+    return r;
+}
+
+// Runs a command line through /bin/sh, for tests that build their command as text.
+inline ResultadoPrograma executarComando(const std::string& linha, const Ambiente& ambiente = {},
+                                         bool juntarErros = false) {
+    return executarPrograma({"/bin/sh", "-c", linha}, ambiente, juntarErros);
+}
+
+// A helper program (a simulator, a window, a monitor) running beside a test: its first output
+// line (an address, a port, "pronto") is read before the constructor returns, later lines on
+// request, and the program is stopped when the object goes away. Its output stays connected to
+// the test, so it suits programs that write a few lines, not floods.
 class ProcessoFilho {
 public:
-    ProcessoFilho(std::vector<std::string> args,
-                  std::vector<std::pair<std::string, std::string>> ambiente = {}) {
-        int saida[2];
-        if (::pipe(saida) != 0)
+    explicit ProcessoFilho(const std::vector<std::string>& argumentos, int sinalParada = SIGTERM,
+                           std::chrono::milliseconds espera = std::chrono::seconds(60))
+        : ProcessoFilho(argumentos, Ambiente{}, sinalParada, espera) {}
+
+    ProcessoFilho(const std::vector<std::string>& argumentos, const Ambiente& ambiente, int sinalParada = SIGTERM,
+                  std::chrono::milliseconds espera = std::chrono::seconds(60))
+        : sinalParada_(sinalParada) {
+        const detalhe::LinhaExec linha(argumentos, ambiente);
+        int canal[2];
+        if (::pipe(canal) != 0)
             throw std::runtime_error("pipe");
+        std::fflush(nullptr);
         pid_ = ::fork();
-        if (pid_ < 0)
+        if (pid_ < 0) {
+            ::close(canal[0]);
+            ::close(canal[1]);
             throw std::runtime_error("fork");
-        if (pid_ == 0) {
-            ::dup2(saida[1], STDOUT_FILENO);
-            ::close(saida[0]);
-            ::close(saida[1]);
-            for (auto& [nome, valor] : ambiente)
-                ::setenv(nome.c_str(), valor.c_str(), 1);
-            std::vector<char*> argv;
-            for (auto& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
         }
-        ::close(saida[1]);
-        saida_ = saida[0];
+        if (pid_ == 0) {
+            ::dup2(canal[1], STDOUT_FILENO);
+            ::close(canal[0]);
+            ::close(canal[1]);
+            linha.executar();
+        }
+        ::close(canal[1]);
+        saida_ = canal[0];
+        primeiraLinha_ = linha_(espera);
+        if (primeiraLinha_.empty()) {
+            parar();
+            throw std::runtime_error(argumentos[0] + " não respondeu");
+        }
     }
     ~ProcessoFilho() {
-        parar(SIGKILL);
+        parar();
         if (saida_ >= 0)
             ::close(saida_);
     }
     ProcessoFilho(const ProcessoFilho&) = delete;
     ProcessoFilho& operator=(const ProcessoFilho&) = delete;
 
-    // The next line of output (without its end, LF or CR LF), or "" once `espera` has passed or output ended.
-    std::string linha(std::chrono::milliseconds espera = std::chrono::seconds(20)) {
+    const std::string& PrimeiraLinha() const { return primeiraLinha_; }
+
+    // The next output line (without LF or CR LF), or "" once `espera` has passed or output ended.
+    std::string linha(std::chrono::milliseconds espera = std::chrono::seconds(20)) { return linha_(espera); }
+
+    // The first line that starts with `prefixo`, skipping the others; "" when none came in time.
+    std::string esperarLinha(const std::string& prefixo,
+                             std::chrono::milliseconds espera = std::chrono::seconds(20)) {
         const auto fim = std::chrono::steady_clock::now() + espera;
         for (;;) {
-            if (auto n = pendente_.find('\n'); n != std::string::npos) {
+            const auto resta =
+                std::chrono::duration_cast<std::chrono::milliseconds>(fim - std::chrono::steady_clock::now());
+            if (resta.count() <= 0)
+                return "";
+            const std::string l = linha_(resta);
+            if (l.rfind(prefixo, 0) == 0 && !l.empty())
+                return l;
+            if (l.empty() && fimDaSaida_)
+                return "";
+        }
+    }
+
+    void parar() { encerrar(sinalParada_); }
+
+    // Sends `sinal` and waits for the end; the exit code (-1 when it did not end normally).
+    int encerrar(int sinal) {
+        if (pid_ > 0) {
+            ::kill(pid_, sinal);
+            int status = 0;
+            while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+            }
+            codigo_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            pid_ = -1;
+        }
+        return codigo_;
+    }
+
+private:
+    std::string linha_(std::chrono::milliseconds espera) {
+        const auto limite = std::chrono::steady_clock::now() + espera;
+        for (;;) {
+            if (const auto n = pendente_.find('\n'); n != std::string::npos) {
                 std::string l = pendente_.substr(0, n);
                 pendente_.erase(0, n + 1);
                 if (!l.empty() && l.back() == '\r') // Windows programs under Wine end lines with CR LF
                     l.pop_back();
                 return l;
             }
-            const auto resta =
-                std::chrono::duration_cast<std::chrono::milliseconds>(fim - std::chrono::steady_clock::now());
-            if (resta.count() <= 0)
-                return "";
+            const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(
+                limite - std::chrono::steady_clock::now());
             pollfd p{saida_, POLLIN, 0};
-            if (::poll(&p, 1, static_cast<int>(resta.count())) <= 0)
+            if (fimDaSaida_ || resta.count() <= 0 || ::poll(&p, 1, static_cast<int>(resta.count())) <= 0)
                 return "";
             char buffer[512];
             const ssize_t n = ::read(saida_, buffer, sizeof buffer);
-            if (n <= 0)
+            if (n <= 0) {
+                fimDaSaida_ = true;
                 return "";
+            }
             pendente_.append(buffer, static_cast<std::size_t>(n));
         }
     }
 
-    // The first line that starts with `prefixo`, skipping others; "" when none came in time.
-    std::string esperarLinha(const std::string& prefixo,
-                             std::chrono::milliseconds espera = std::chrono::seconds(20)) {
-        const auto fim = std::chrono::steady_clock::now() + espera;
-        while (std::chrono::steady_clock::now() < fim) {
-            std::string l = linha(std::chrono::duration_cast<std::chrono::milliseconds>(
-                fim - std::chrono::steady_clock::now()));
-            if (l.rfind(prefixo, 0) == 0)
-                return l;
-            if (l.empty() && !vivo())
-                return "";
-        }
-        return "";
-    }
-
-    bool vivo() {
-        if (pid_ <= 0)
-            return false;
-        int status = 0;
-        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-            codigo_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            pid_ = -1;
-            return false;
-        }
-        return true;
-    }
-
-    // Waits (bounded) for the program to end by itself; its exit code, or -1 if it is still running.
-    int esperarFim(std::chrono::milliseconds espera) {
-        const auto fim = std::chrono::steady_clock::now() + espera;
-        while (vivo() && std::chrono::steady_clock::now() < fim)
-            ::usleep(10000);
-        return pid_ > 0 ? -1 : codigo_;
-    }
-
-    // Sends the signal and waits for the end (SIGKILL after 10 s); the exit code.
-    int parar(int sinal = SIGTERM) {
-        if (pid_ > 0) {
-            ::kill(pid_, sinal);
-            const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (vivo() && std::chrono::steady_clock::now() < fim)
-                ::usleep(10000);
-            if (pid_ > 0) {
-                ::kill(pid_, SIGKILL);
-                int status = 0;
-                ::waitpid(pid_, &status, 0);
-                codigo_ = 128 + SIGKILL;
-                pid_ = -1;
-            }
-        }
-        return codigo_;
-    }
-
-    pid_t pid() const { return pid_; }
-
-private:
     pid_t pid_ = -1;
+    int sinalParada_;
     int saida_ = -1;
     int codigo_ = -1;
+    bool fimDaSaida_ = false;
     std::string pendente_;
+    std::string primeiraLinha_;
 };
 
 } // namespace mvf::test
+
+#endif

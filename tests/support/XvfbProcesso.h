@@ -16,10 +16,7 @@ public:
         processo_ = std::make_unique<ProcessoFilho>(
             std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
                                      "640x480x24", "+extension", "RECORD", "+extension", "XTEST"});
-        const std::string numero = processo_->linha(std::chrono::seconds(30));
-        if (numero.empty())
-            throw std::runtime_error("Xvfb não iniciou");
-        display_ = ":" + numero;
+        display_ = ":" + processo_->PrimeiraLinha();
     }
 
     // ":N", for DISPLAY.

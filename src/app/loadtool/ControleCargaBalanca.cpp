@@ -10,7 +10,7 @@
 #include "app/pages/PaginaLog.h"
 #include "app/pages/PaginaSincronizacao.h"
 #include "core/PathText.h"
-#include "core/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Elevacao.h"
 #include "platform/TarefaLogon.h"
 

@@ -1,7 +1,7 @@
 #include "platform/Elevacao.h"
 
 #include "support/TempDir.h"
-#include "support/VariavelTemporaria.h"
+#include "support/VariavelAmbiente.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace mvf {
 
 TEST(Elevacao, AWritableConfigFolderLetsTheProgramRegisterItsLogOnStart) {
     test::TempDir pasta;
-    test::VariavelTemporaria xdg("XDG_CONFIG_HOME", (pasta / "config").string());
+    test::VariavelAmbiente xdg("XDG_CONFIG_HOME", (pasta / "config").string());
     EXPECT_TRUE(ExecutandoComoAdministrador());
 }
 
@@ -24,7 +24,7 @@ TEST(Elevacao, AReadOnlyConfigFolderDoesNot) {
         GTEST_SKIP() << "root writes everywhere";
     test::TempDir pasta;
     ::chmod(pasta.path().c_str(), 0500);
-    test::VariavelTemporaria xdg("XDG_CONFIG_HOME", (pasta / "config").string());
+    test::VariavelAmbiente xdg("XDG_CONFIG_HOME", (pasta / "config").string());
     EXPECT_FALSE(ExecutandoComoAdministrador());
     ::chmod(pasta.path().c_str(), 0700);
 }

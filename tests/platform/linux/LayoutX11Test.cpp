@@ -1,6 +1,6 @@
 // The typing plan on a real X keyboard map (a private Xvfb with its default US map).
 #include "platform/PlanoTeclas.h"
-#include "support/VariavelTemporaria.h"
+#include "support/VariavelAmbiente.h"
 #include "support/XvfbProcesso.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ class LayoutX11Test : public ::testing::Test {
 protected:
     void SetUp() override {
         xvfb = std::make_unique<test::XvfbProcesso>();
-        variavel = std::make_unique<test::VariavelTemporaria>("DISPLAY", xvfb->display());
+        variavel = std::make_unique<test::VariavelAmbiente>("DISPLAY", xvfb->display());
         layout = LayoutDoSistema();
         ASSERT_NE(layout, nullptr);
         display = XOpenDisplay(xvfb->display().c_str());
@@ -30,7 +30,7 @@ protected:
     std::uint16_t tecla(const char* nome) { return XKeysymToKeycode(display, XStringToKeysym(nome)); }
 
     std::unique_ptr<test::XvfbProcesso> xvfb;
-    std::unique_ptr<test::VariavelTemporaria> variavel;
+    std::unique_ptr<test::VariavelAmbiente> variavel;
     std::unique_ptr<LayoutTeclado> layout;
     Display* display = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "platform/ExecutorTeclas.h"
 #include "platform/VigiaTeclado.h"
 
-#include "support/VariavelTemporaria.h"
+#include "support/VariavelAmbiente.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 namespace mvf {
 namespace {
 
-using test::VariavelTemporaria;
+using test::VariavelAmbiente;
 
 TEST(VigiaTecladoSemX11Test, WaylandSemXRecusaComOMotivo) {
-    VariavelTemporaria display("DISPLAY", std::nullopt);
-    VariavelTemporaria wayland("WAYLAND_DISPLAY", "wayland-0");
+    VariavelAmbiente display("DISPLAY", std::nullopt);
+    VariavelAmbiente wayland("WAYLAND_DISPLAY", "wayland-0");
     std::string erro;
     EXPECT_FALSE(CriarVigiaTeclado()->Iniciar([](const EventoTecla&) {}, erro));
     EXPECT_NE(erro.find("Wayland"), std::string::npos) << erro;
@@ -26,8 +26,8 @@ TEST(VigiaTecladoSemX11Test, WaylandSemXRecusaComOMotivo) {
 }
 
 TEST(VigiaTecladoSemX11Test, SemSessaoGrafica) {
-    VariavelTemporaria display("DISPLAY", std::nullopt);
-    VariavelTemporaria wayland("WAYLAND_DISPLAY", std::nullopt);
+    VariavelAmbiente display("DISPLAY", std::nullopt);
+    VariavelAmbiente wayland("WAYLAND_DISPLAY", std::nullopt);
     std::string erro;
     EXPECT_FALSE(CriarVigiaTeclado()->Iniciar([](const EventoTecla&) {}, erro));
     EXPECT_NE(erro.find("DISPLAY"), std::string::npos) << erro;

@@ -49,14 +49,13 @@ protected:
         display = XOpenDisplay(xvfb->display().c_str());
         ASSERT_NE(display, nullptr);
         // A prefix of its own: the Windows suite's prefix runs without a display driver.
-        ProcessoFilho boot({wine, "wineboot", "-i"}, ambiente());
-        ASSERT_EQ(boot.esperarFim(120s), 0);
+        ASSERT_EQ(test::executarPrograma({wine, "wineboot", "-i"}, ambiente()).codigo, 0);
     }
     void TearDown() override {
         programas.clear();
         if (!wine.empty() && display) {
-            ProcessoFilho fim({std::filesystem::path(wine).parent_path() / "wineserver", "-k"}, ambiente());
-            fim.esperarFim(20s);
+            test::executarPrograma({(std::filesystem::path(wine).parent_path() / "wineserver").string(), "-k"},
+                                   ambiente());
         }
         if (display)
             XCloseDisplay(display);
@@ -98,9 +97,9 @@ protected:
 TEST_F(TeclaF4WineTest, HookLeESendInputDigitaNoCaixa) {
     EscalaSim escala(MVF_SCALE_SIM, "1.250");
     pasta.write("balanca.ini", escala.ini());
-    ASSERT_EQ(iniciar({caixa, caminhoWindows(pasta / "caixa.txt")}).linha(60s), "pronto");
+    ASSERT_EQ(iniciar({caixa, caminhoWindows(pasta / "caixa.txt")}).PrimeiraLinha(), "pronto");
     ProcessoFilho& monitor = iniciar({mvf, "balanca", "monitorar"});
-    ASSERT_EQ(monitor.esperarLinha("monitorando", 60s).rfind("monitorando", 0), 0u);
+    ASSERT_EQ(monitor.PrimeiraLinha().rfind("monitorando", 0), 0u) << monitor.PrimeiraLinha();
     // With no window manager the X focus follows the pointer: put it over the cashier's window, as
     // a click would, so that Wine's X11 driver receives the key.
     XTestFakeMotionEvent(display, 0, 100, 50, CurrentTime);

@@ -51,14 +51,14 @@ protected:
         }
         programas.push_back(std::make_unique<ProcessoFilho>(
             std::vector<std::string>{executavel.string(), (pasta / arquivo).string()}, ambiente()));
-        ASSERT_EQ(programas.back()->linha(), "pronto");
+        ASSERT_EQ(programas.back()->PrimeiraLinha(), "pronto");
     }
 
     void iniciarMonitor(const EscalaSim& escala) {
         pasta.write("balanca.ini", escala.ini());
         monitor = std::make_unique<ProcessoFilho>(
             std::vector<std::string>{MVF_EXECUTABLE, "balanca", "monitorar"}, ambiente());
-        ASSERT_EQ(monitor->esperarLinha("monitorando").rfind("monitorando", 0), 0u);
+        ASSERT_EQ(monitor->PrimeiraLinha().rfind("monitorando", 0), 0u) << monitor->PrimeiraLinha();
     }
 
     void tecla(KeySym ks, bool abaixo) {
@@ -96,8 +96,7 @@ TEST_F(TeclaF4X11Test, PesoDigitadoNoCaixa) {
     EXPECT_EQ(monitor->linha(10s), "Leitura OK ! | digitado: 1,250");
     EXPECT_EQ(esperarRecebido("caixa.txt"), "1,250\n");
     // Stops cleanly on SIGTERM.
-    const int codigo = monitor->parar(SIGTERM);
-    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(monitor->encerrar(SIGTERM), 0);
 }
 
 TEST_F(TeclaF4X11Test, OutroProgramaEmFocoNadaDigitado) {
