@@ -8,7 +8,6 @@
 #include "data/T_dmDados.h"
 #include "data/TextoUtf8.h"
 #include "data/TransacaoLote.h"
-#include "data/Tutil.h"
 
 #include <cstdio>
 #include <functional>
@@ -65,14 +64,13 @@ struct Entidade {
     const char* limparAntes = nullptr;
 };
 
-// What one entity request needs from the logged-in user record.
+// What one entity request needs from the session.
 struct Sessao {
     std::string token;
     std::string empresa;
 };
 
-Sessao sessao() {
-    TUsuarioLogado u = UsuarioLogado();
+Sessao sessaoDe(const TUsuarioLogado& u) {
     return {u.Token, std::to_string(u.CodigoEmpresa)};
 }
 
@@ -193,8 +191,7 @@ std::string texto(const nlohmann::json& e, const char* membro) {
 
 } // namespace
 
-std::string CatalogoErp::CorpoComum() {
-    TUsuarioLogado u = UsuarioLogado();
+std::string CatalogoErp::CorpoComum(const TUsuarioLogado& u) {
     return JsonObjetoDeTextos({{"identificacao", u.Identificador},
                                {"configuracaoinicial", u.ConfigInicial},
                                {"empresacodigo", std::to_string(u.CodigoEmpresa)}});
@@ -202,7 +199,7 @@ std::string CatalogoErp::CorpoComum() {
 
 bool CatalogoErp::Vendedores(StatusDados& Status, std::string& erro) {
     erro.clear();
-    Sessao s = sessao();
+    Sessao s = sessaoDe(sessao_);
     Entidade vendedores{
         "Vendedores - ", sqlVendedor, [](const nlohmann::json& e, std::vector<Linha>& linhas) {
             linhas.push_back({{"PID", jl::inteiro(e, "Codigo", 0)}, {"PNOME", texto(e, "Nome")}});
@@ -218,7 +215,7 @@ bool CatalogoErp::Vendedores(StatusDados& Status, std::string& erro) {
 
 bool CatalogoErp::FormadePagamento(StatusDados& Status, std::string& erro) {
     erro.clear();
-    Sessao s = sessao();
+    Sessao s = sessaoDe(sessao_);
     Entidade formas{"Formas de pagamento - ", sqlFormaPagamento,
                     [](const nlohmann::json& e, std::vector<Linha>& linhas) {
                         linhas.push_back({{"PCODIGO", texto(e, "Codigo")},
@@ -234,7 +231,7 @@ bool CatalogoErp::FormadePagamento(StatusDados& Status, std::string& erro) {
 
 bool CatalogoErp::Clientes(StatusDados& Status, std::string& erro) {
     erro.clear();
-    Sessao s = sessao();
+    Sessao s = sessaoDe(sessao_);
     Entidade clientes{"Clientes - ", sqlCliente, [](const nlohmann::json& e, std::vector<Linha>& linhas) {
                           linhas.push_back({{"PID", jl::inteiro(e, "Codigo", 0)},
                                             {"PNOME", MaiusculasUtf8(AparaTexto(texto(e, "Nome")))},
@@ -249,15 +246,16 @@ bool CatalogoErp::Clientes(StatusDados& Status, std::string& erro) {
                                             {"PUF", texto(e, "UF")}});
                       }};
     clientes.emLote = true;
-    return executarEntidade(dm_, clientes,
-                            ErpClient(dm_.erpConfig()).post("RetornaTodosClientes", CorpoComum(), s.token),
-                            Status, erro);
+    return executarEntidade(
+        dm_, clientes, ErpClient(dm_.erpConfig()).post("RetornaTodosClientes", CorpoComum(sessao_), s.token),
+        Status, erro);
 }
 
 bool CatalogoErp::Produtos(StatusDados& Status, std::string& erro) {
     erro.clear();
-    Sessao s = sessao();
-    ErpResposta resposta = ErpClient(dm_.erpConfig()).post("RetornaTodosProdutos", CorpoComum(), s.token);
+    Sessao s = sessaoDe(sessao_);
+    ErpResposta resposta =
+        ErpClient(dm_.erpConfig()).post("RetornaTodosProdutos", CorpoComum(sessao_), s.token);
     nlohmann::json lista;
     if (!lerLista(resposta, lista, erro))
         return false;
@@ -293,7 +291,7 @@ bool CatalogoErp::Produtos(StatusDados& Status, std::string& erro) {
 
 bool CatalogoErp::TabeladePreco(StatusDados& Status, std::string& erro) {
     erro.clear();
-    Sessao s = sessao();
+    Sessao s = sessaoDe(sessao_);
     Entidade tabelas{"Tabela de preço - ", sqlTabela,
                      [](const nlohmann::json& t, std::vector<Linha>& linhas) {
                          std::int64_t codigo = jl::inteiro(t, "Codigo", 0);
@@ -313,10 +311,11 @@ bool CatalogoErp::TabeladePreco(StatusDados& Status, std::string& erro) {
                                                {"PVALOR", preco(item, "Valor", registro)}});
                          }
                      }};
-    return executarEntidade(dm_, tabelas,
-                            ErpClient(dm_.erpConfig())
-                                .post("RetornaTabelasDePrecoComItens?empresaCodigo=1", CorpoComum(), s.token),
-                            Status, erro);
+    return executarEntidade(
+        dm_, tabelas,
+        ErpClient(dm_.erpConfig())
+            .post("RetornaTabelasDePrecoComItens?empresaCodigo=1", CorpoComum(sessao_), s.token),
+        Status, erro);
 }
 
 } // namespace mvf
