@@ -7,6 +7,7 @@
 #include "app/loadtool/SegundoPlano.h"
 #include "app/loadtool/ServicosCargaDados.h"
 
+#include <QtGlobal>
 #include <exception>
 #include <iostream>
 
@@ -44,7 +45,10 @@ Aplicacao::Aplicacao(std::filesystem::path pasta, Substitutos substitutos)
     segundoPlano_ = std::make_unique<SegundoPlano>(*janela_, *paginas_._abaConfBal, *carga_, pasta_);
 }
 
-Aplicacao::~Aplicacao() = default;
+Aplicacao::~Aplicacao() {
+    // Destroying a running program would join threads that may be waiting for this thread.
+    Q_ASSERT_X(encerrado_, "Aplicacao", "Encerrar() runs before destruction");
+}
 
 void Aplicacao::Iniciar() {
     janela_->dxFluentDesignFormCreate();
@@ -86,7 +90,7 @@ void Aplicacao::AoFechar() {
 }
 
 void Aplicacao::CriarLePeso() {
-    // The weighing module is created here once, over balanca.ini's BALANCA section.
+    // The weighing module is made here, once, over balanca.ini's BALANCA section.
 }
 
 } // namespace mvf

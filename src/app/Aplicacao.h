@@ -24,8 +24,9 @@ class T_frmFerramentasMv;
 // below, wires them, and ends them in one explicit step (Encerrar) while every widget still exists.
 //
 //   data module (T_dmDados) -> the data services of the window and pages -> the workers ->
-//   the pages and the main window -> the load services -> the load controller (settings file,
-//   monitor) -> the background runner (start-up timer, tray) -> [weighing module] -> [label services]
+//   [label services] -> the pages and the main window -> the load services -> the load
+//   controller (settings file, monitor) -> the background runner (start-up timer, tray) ->
+//   [weighing module, made on demand]
 //
 // Shutdown: Encerrar() stops the timers, the weighing module and the monitor, then waits for every
 // worker; only afterwards are the objects destroyed, in the reverse order of their building.
@@ -72,6 +73,9 @@ private:
     std::string erroConexao_;
     ServicosDados servicosDados_;
     Trabalhadores trabalhadores_;
+    // Label services: the template registry, print list and preview go here, built before the
+    // pages (they are handed to the two label pages through PaginasPrincipais::Criar) and so
+    // destroyed after the window.
     // Owned by the window from its building on.
     PaginasPrincipais paginas_;
     std::unique_ptr<T_frmFerramentasMv> janela_;
@@ -79,11 +83,10 @@ private:
     std::unique_ptr<ServicosCarga> servicosCarga_;
     std::unique_ptr<ControleCargaBalanca> carga_;
     std::unique_ptr<SegundoPlano> segundoPlano_;
-    // The weighing module goes here: std::unique_ptr<T_dmLePeso>, made by CriarLePeso() (the
-    // settings load with USAR_BALANCA on, or "Ler Peso"), stopped in Encerrar() before the workers
-    // are joined.
-    // The label services go here (template registry, print list, preview), built after the load
-    // controller and handed to the two label pages.
+    // Weighing module: a std::unique_ptr<T_dmLePeso> member goes here, empty until CriarLePeso()
+    // makes it (the settings load with USAR_BALANCA on, or "Ler Peso" on the integrated-scale
+    // page, which reaches this through FabricaLePeso). Encerrar() stops its key watch and monitor
+    // before the workers are joined; it is destroyed before the window.
     bool encerrado_ = false;
 };
 
