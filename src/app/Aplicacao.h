@@ -16,6 +16,8 @@
 namespace mvf {
 
 class AvisosCargaPaginas;
+class ControleEtiquetas;
+class JanelasEtiqueta;
 class ControleCargaBalanca;
 class SegundoPlano;
 class T_frmFerramentasMv;
@@ -24,9 +26,9 @@ class T_frmFerramentasMv;
 // below, wires them, and ends them in one explicit step (Encerrar) while every widget still exists.
 //
 //   data module (T_dmDados) -> the data services of the window and pages -> the workers ->
-//   [label services] -> the pages and the main window -> the load services -> the load
-//   controller (settings file, monitor) -> the background runner (start-up timer, tray) ->
-//   [weighing module, made on demand]
+//   the pages and the main window -> the load services -> the load controller (settings file,
+//   monitor) -> the background runner (start-up timer, tray) -> [weighing module, made on demand]
+//   -> the label side
 //
 // Shutdown: Encerrar() stops the timers, the weighing module and the monitor, then waits for every
 // worker; only afterwards are the objects destroyed, in the reverse order of their building.
@@ -55,6 +57,7 @@ public:
     const PaginasPrincipais& Paginas() const { return paginas_; }
     ControleCargaBalanca& CargaBalanca() { return *carga_; }
     SegundoPlano& Plano() { return *segundoPlano_; }
+    ControleEtiquetas& Etiquetas() { return *etiquetas_; }
     Trabalhadores& Workers() { return trabalhadores_; }
     T_dmDados& Dados() { return dados_; }
     const std::string& ErroConexao() const { return erroConexao_; }
@@ -73,9 +76,6 @@ private:
     std::string erroConexao_;
     ServicosDados servicosDados_;
     Trabalhadores trabalhadores_;
-    // Label services: the template registry, print list and preview go here, built before the
-    // pages (they are handed to the two label pages through PaginasPrincipais::Criar) and so
-    // destroyed after the window.
     // Owned by the window from its building on.
     PaginasPrincipais paginas_;
     std::unique_ptr<T_frmFerramentasMv> janela_;
@@ -87,6 +87,10 @@ private:
     // makes it (the settings load with USAR_BALANCA on, or "Ler Peso" on the integrated-scale
     // page, which reaches this through FabricaLePeso). Encerrar() stops its key watch and monitor
     // before the workers are joined; it is destroyed before the window.
+    // The label side (template registry, print list, designer and preview), handed to the two
+    // label pages.
+    std::unique_ptr<JanelasEtiqueta> janelasEtiqueta_;
+    std::unique_ptr<ControleEtiquetas> etiquetas_;
     bool encerrado_ = false;
 };
 
