@@ -12,6 +12,7 @@
 #include "app/pages/PaginaImprimirEtiqueta.h"
 #include "app/pesagem/ControlePesagem.h"
 
+#include <QtGlobal>
 #include <exception>
 #include <iostream>
 
@@ -55,6 +56,8 @@ Aplicacao::Aplicacao(std::filesystem::path pasta, Substitutos substitutos)
 }
 
 Aplicacao::~Aplicacao() {
+    // Destroying a running program would join threads that may be waiting for this thread.
+    Q_ASSERT_X(encerrado_, "Aplicacao", "Encerrar() runs before destruction");
     // The label side goes before the window; its pages must not keep pointing at it.
     paginas_._tabCadastroDeEtiqueta->setControle(nullptr);
     paginas_._tabImprimirEtiqueta->setControle(nullptr);

@@ -28,7 +28,8 @@ class T_frmFerramentasMv;
 //
 //   data module (T_dmDados) -> the data services of the window and pages -> the workers ->
 //   the pages and the main window -> the load services -> the load controller (settings file,
-//   monitor) -> the background runner (start-up timer, tray) -> [weighing module] -> the label side
+//   monitor) -> the background runner (start-up timer, tray) -> [weighing module, made on demand]
+//   -> the label side
 //
 // Shutdown: Encerrar() stops the timers, the weighing module and the monitor, then waits for every
 // worker; only afterwards are the objects destroyed, in the reverse order of their building.
