@@ -242,9 +242,10 @@ void T_dmLePeso::Trabalhar() {
             DigitarTexto(leitura.TextoPeso);
         else
             Avisar(leitura.Mensagem);
+        // Read and typed: the next F4 is a new request, also while the report below runs.
+        ocupado_ = false;
         if (aoLerTeclado_)
             aoLerTeclado_(leitura);
-        ocupado_ = false;
     }
 }
 
