@@ -18,6 +18,9 @@ void printUsage() {
                  "  login     entra no ERP e guarda o usuário no banco local\n"
                  "  sincronizar  copia o catálogo do ERP para o banco local\n"
 #endif
+#ifdef MVF_HAS_LABELS
+                 "  etiqueta  gera o PDF das etiquetas de um modelo .fr3\n"
+#endif
         ;
 }
 
@@ -26,11 +29,12 @@ void printUsage() {
 int main(int argc, char** argv) {
     using Command = std::function<int(const std::vector<std::string>&)>;
     const std::map<std::string, Command> commands = {
-        {"carga", mvf::cli::runCarga},
-        {"balanca", mvf::cli::runBalanca},
+        {"carga", mvf::cli::runCarga},       {"balanca", mvf::cli::runBalanca},
 #ifdef MVF_HAS_DATA
-        {"login", mvf::cli::runLogin},
-        {"sincronizar", mvf::cli::runSincronizar},
+        {"login", mvf::cli::runLogin},       {"sincronizar", mvf::cli::runSincronizar},
+#endif
+#ifdef MVF_HAS_LABELS
+        {"etiqueta", mvf::cli::runEtiqueta},
 #endif
     };
     if (argc < 2) {
