@@ -32,6 +32,12 @@ std::unique_ptr<QGuiApplication> aplicacaoSemTela() {
         return nullptr;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own notes (a missing runtime folder and the like) are not the user's business;
+    // stderr carries only this command's messages and warnings.
+    qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& mensagem) {
+        if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
+            std::cerr << mensagem.toStdString() << "\n";
+    });
     static int argc = 1;
     static char nome[] = "mvf";
     static char* argv[] = {nome, nullptr};

@@ -31,7 +31,11 @@ class Paginador {
 public:
     Paginador(const PaginaRelatorio& pagina, Diagramacao& saida) : saida_(saida) {
         double largura = pagina.larguraMm(), altura = pagina.alturaMm();
-        if (!(largura > 0 && altura > 0 && largura <= kMaiorPapelMm && altura <= kMaiorPapelMm)) {
+        const bool ilegivel = (pagina.no().tem(QStringLiteral("PaperWidth")) &&
+                               !fr3::numero(pagina.no().atributo(QStringLiteral("PaperWidth")))) ||
+                              (pagina.no().tem(QStringLiteral("PaperHeight")) &&
+                               !fr3::numero(pagina.no().atributo(QStringLiteral("PaperHeight"))));
+        if (ilegivel || !(largura > 0 && altura > 0 && largura <= kMaiorPapelMm && altura <= kMaiorPapelMm)) {
             saida_.avisos.append(
                 QStringLiteral("Tamanho de papel inválido (%1 x %2 mm); usado A4.").arg(largura).arg(altura));
             largura = 210;

@@ -1,5 +1,6 @@
 #include "labels/Fr3Escritor.h"
 
+#include <QBuffer>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
@@ -22,13 +23,16 @@ void escreverNo(QXmlStreamWriter& xml, const Fr3No& no) {
 
 QByteArray escreverFr3(const Relatorio& relatorio) {
     QByteArray saida;
-    QXmlStreamWriter xml(&saida);
+    QBuffer buffer(&saida);
+    buffer.open(QIODevice::WriteOnly);
+    // The engine's own files spell the declaration this way.
+    buffer.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n");
+    QXmlStreamWriter xml(&buffer);
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(2);
-    // The engine's own files spell the declaration this way.
-    saida.append("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n");
     escreverNo(xml, relatorio.raiz());
     xml.writeEndDocument();
+    buffer.close();
     return saida;
 }
 

@@ -34,12 +34,15 @@ labels::Relatorio relatorioFixture(const QString& nome) {
 
 QByteArray modeloSimples(const QString& atributosPagina, const QString& atributosBanda,
                          const QString& objetos) {
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TfrxReport Version=\"6.9.3\">"
-               "<TfrxReportPage Name=\"Page1\" %1>"
-               "<TfrxMasterData Name=\"MasterData1\" DataSetName=\"_frxEtiqueta\" %2>%3</TfrxMasterData>"
-               "</TfrxReportPage></TfrxReport>")
-        .arg(atributosPagina, atributosBanda, objetos)
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TfrxReport Version=\"6.9.3\">"
+                          "<TfrxReportPage Name=\"Page1\" %1>"
+                          "<TfrxMasterData Name=\"MasterData1\" %2>%3</TfrxMasterData>"
+                          "</TfrxReportPage></TfrxReport>")
+        .arg(atributosPagina,
+             atributosBanda.contains(QLatin1String("DataSetName"))
+                 ? atributosBanda
+                 : atributosBanda + QStringLiteral(" DataSetName=\"_frxEtiqueta\""),
+             objetos)
         .toUtf8();
 }
 

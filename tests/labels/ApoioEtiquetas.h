@@ -16,7 +16,8 @@ QByteArray lerFixture(const QString& nome);
 labels::Relatorio relatorioDe(const QByteArray& fr3);
 labels::Relatorio relatorioFixture(const QString& nome);
 
-// A template with one page and one master band, written from a few attributes.
+// A template with one page and one master band (bound to _frxEtiqueta unless the band
+// attributes name a data set), written from a few attributes.
 QByteArray modeloSimples(const QString& atributosPagina, const QString& atributosBanda,
                          const QString& objetos);
 
