@@ -3,8 +3,8 @@
 #include "core/Windows1252.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <QXmlStreamReader>
+#include <memory>
 #include <vector>
 
 namespace mvf::labels {
@@ -15,13 +15,39 @@ namespace {
 // walks the tree.
 constexpr int kProfundidadeMaxima = 64;
 
-QString decodificar(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString texto = utf8(bytes);
-    if (!utf8.hasError())
-        return texto;
-    const std::string convertido = windows1252::toUtf8(std::string_view(bytes.constData(), bytes.size()));
-    return QString::fromUtf8(convertido.data(), static_cast<qsizetype>(convertido.size()));
+// Well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool utf8Valido(const QByteArray& bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* fim = p + bytes.size();
+    while (p < fim) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int seguintes = 0;
+        unsigned minimo = 0, valor = 0;
+        if ((c & 0xE0) == 0xC0) {
+            seguintes = 1, minimo = 0x80, valor = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            seguintes = 2, minimo = 0x800, valor = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            seguintes = 3, minimo = 0x10000, valor = c & 0x07;
+        } else {
+            return false;
+        }
+        if (fim - p <= seguintes)
+            return false;
+        for (int i = 1; i <= seguintes; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            valor = (valor << 6) | (p[i] & 0x3F);
+        }
+        if (valor < minimo || valor > 0x10FFFF || (valor >= 0xD800 && valor <= 0xDFFF))
+            return false;
+        p += seguintes + 1;
+    }
+    return true;
 }
 
 QString mensagemXml(const QXmlStreamReader& xml) {
@@ -40,7 +66,18 @@ std::optional<Relatorio> lerFr3(const QByteArray& bytes, QString& erro) {
             QStringLiteral("O modelo de etiqueta é grande demais (%1 MB).").arg(bytes.size() / (1024 * 1024));
         return std::nullopt;
     }
-    QXmlStreamReader xml(decodificar(bytes));
+    // Valid UTF-8 goes to the XML reader as bytes (it honours the declared encoding); files
+    // that declare UTF-8 but hold Windows-1252 bytes are decoded as Windows-1252 first.
+    std::unique_ptr<QXmlStreamReader> leitor;
+    if (utf8Valido(bytes)) {
+        leitor = std::make_unique<QXmlStreamReader>(bytes);
+    } else {
+        const std::string convertido =
+            windows1252::toUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        leitor = std::make_unique<QXmlStreamReader>(
+            QString::fromUtf8(convertido.data(), static_cast<qsizetype>(convertido.size())));
+    }
+    QXmlStreamReader& xml = *leitor;
     std::unique_ptr<Fr3No> raiz;
     std::vector<Fr3No*> pilha;
     while (!xml.atEnd()) {

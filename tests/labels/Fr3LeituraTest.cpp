@@ -99,6 +99,16 @@ TEST(Fr3Leitura, ArquivoUtf8DeclaradoComBytesWindows1252) {
     EXPECT_TRUE(escreverFr3(r).contains("Padr\xc3\xa3o"));
 }
 
+TEST(Fr3Leitura, CodificacaoDeclaradaEUtf8ComCaracteresFora) {
+    EXPECT_EQ(
+        relatorioFixture(QStringLiteral("declarado_windows1252.fr3")).raiz().atributo("PrintOptions.Printer"),
+        QStringLiteral("Padrão"));
+    // Valid UTF-8 with characters beyond Windows-1252 stays UTF-8.
+    const Relatorio r = test::relatorioDe(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><TfrxReport Nome=\"\xe2\x82\xac \xe4\xb8\xad\"/>");
+    EXPECT_EQ(r.raiz().atributo("Nome"), QString::fromUtf8("\xe2\x82\xac \xe4\xb8\xad"));
+}
+
 TEST(Fr3Leitura, TextoUtf8GravadoByteAByte) {
     // Older versions spelled Memo.UTF8 as the UTF-8 bytes, one character each ("Ã§" for "ç").
     const Relatorio r = test::relatorioDe(test::modeloSimples(
