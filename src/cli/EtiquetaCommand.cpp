@@ -1,7 +1,7 @@
 #ifdef MVF_HAS_LABELS
 
-#include "cli/CargaOpcoes.h"
 #include "cli/Commands.h"
+#include "cli/Opcoes.h"
 #include "labels/ComponenteRelatorio.h"
 #include "labels/ListaEtiquetasJson.h"
 
@@ -47,42 +47,45 @@ std::unique_ptr<QGuiApplication> aplicacaoSemTela() {
 } // namespace
 
 int runEtiqueta(const std::vector<std::string>& args) {
-    std::map<std::string, std::string> valores;
+    Opcoes opcoes;
     bool demo = false;
     try {
         if (args.empty() || args[0] != "pdf")
-            throw UsoInvalido{args.empty() ? "falta o subcomando (pdf)"
-                                           : "subcomando desconhecido: " + args[0]};
+            throw UsoInvalido(args.empty() ? "falta o subcomando (pdf)"
+                                           : "subcomando desconhecido: " + args[0]);
+        // --demo is the one option without a value.
         std::vector<std::string> resto(args.begin() + 1, args.end());
         const auto d = std::remove(resto.begin(), resto.end(), std::string("--demo"));
         demo = d != resto.end();
         if (std::distance(d, resto.end()) > 1)
-            throw UsoInvalido{"--demo informado mais de uma vez"};
+            throw UsoInvalido("--demo informado mais de uma vez");
         resto.erase(d, resto.end());
-        valores = lerOpcoes(resto, {"--modelo", "--itens", "--saida"}, {"--modelo", "--saida"});
-        if (demo == (valores.count("--itens") > 0))
-            throw UsoInvalido{"informe --itens ou --demo (um dos dois)"};
+        opcoes = lerOpcoes(resto, {"--modelo", "--itens", "--saida"}, {"--modelo", "--saida"});
+        if (demo == opcoes.tem("--itens"))
+            throw UsoInvalido("informe --itens ou --demo (um dos dois)");
     } catch (const UsoInvalido& e) {
-        std::cerr << "mvf etiqueta: " << e.mensagem << "\n" << kUso;
-        return 2;
+        return falhaDeUso("etiqueta", e, kUso);
     }
+    const std::string modelo = *opcoes.valor("--modelo");
+    const std::string saida = *opcoes.valor("--saida");
 
     const auto app = aplicacaoSemTela();
     labels::CamposEtiqueta campos;
     if (demo) {
         campos.preencherDemonstracaoVisualizacao();
     } else {
-        const QString caminho = QString::fromStdString(valores["--itens"]);
+        const std::string lista = *opcoes.valor("--itens");
+        const QString caminho = QString::fromStdString(lista);
         QFile arquivo(caminho);
         if (!arquivo.open(QIODevice::ReadOnly)) {
-            std::cerr << "mvf etiqueta: não foi possível ler a lista \"" << valores["--itens"]
+            std::cerr << "mvf etiqueta: não foi possível ler a lista \"" << lista
                       << "\": " << texto(arquivo.errorString()) << "\n";
             return 1;
         }
         std::vector<labels::ItemListaEtiqueta> itens;
         QString erro;
         if (!labels::lerListaEtiquetasJson(arquivo.readAll(), itens, erro)) {
-            std::cerr << "mvf etiqueta: " << valores["--itens"] << ": " << texto(erro) << "\n";
+            std::cerr << "mvf etiqueta: " << lista << ": " << texto(erro) << "\n";
             return 1;
         }
         labels::expandirListaEtiquetas(itens, campos);
@@ -90,12 +93,12 @@ int runEtiqueta(const std::vector<std::string>& args) {
 
     labels::ComponenteRelatorio relatorio;
     QString erro;
-    if (!relatorio.CarregarArquivo(QString::fromStdString(valores["--modelo"]), &erro)) {
+    if (!relatorio.CarregarArquivo(QString::fromStdString(modelo), &erro)) {
         std::cerr << "mvf etiqueta: " << texto(erro) << "\n";
         return 1;
     }
     const auto documento = relatorio.preparar(campos);
-    if (!documento->exportarPdf(QString::fromStdString(valores["--saida"]), erro)) {
+    if (!documento->exportarPdf(QString::fromStdString(saida), erro)) {
         std::cerr << "mvf etiqueta: " << texto(erro) << "\n";
         return 1;
     }
