@@ -46,6 +46,13 @@ void CamposEtiqueta::adicionar(LinhaEtiqueta linha) {
     linhas_.push_back(std::move(linha));
 }
 
+void CamposEtiqueta::removerIdTemp(long long idTemp) {
+    std::erase_if(linhas_, [&](const LinhaEtiqueta& l) {
+        const QVariant& v = l[CampoEtiqueta::IDTEMP];
+        return !v.isNull() && v.toLongLong() == idTemp;
+    });
+}
+
 namespace {
 
 LinhaEtiqueta linhaDemonstracao(int numero) {

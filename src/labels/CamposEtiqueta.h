@@ -48,6 +48,8 @@ public:
     void esvaziar() { linhas_.clear(); }
     // Appends the row, cutting texts to their field's length as the data set does.
     void adicionar(LinhaEtiqueta linha);
+    // Drops every row printed from the print-list row IDTEMP (removing a list row does this).
+    void removerIdTemp(long long idTemp);
     const std::vector<LinhaEtiqueta>& linhas() const { return linhas_; }
     bool vazio() const { return linhas_.empty(); }
 

@@ -82,6 +82,11 @@ TEST(CamposEtiqueta, ListaExpandidaPelaQuantidade) {
     EXPECT_EQ(c.linhas()[0][CampoEtiqueta::BARRA].toString(), QStringLiteral("7891000100103"));
     EXPECT_EQ(c.linhas()[3][CampoEtiqueta::VALOR].toDouble(), 11.9);
     EXPECT_TRUE(c.linhas()[3][CampoEtiqueta::VALOR_PROMOCAO].isNull());
+
+    // Removing list row 1 drops its three labels and keeps the rest in order.
+    c.removerIdTemp(1);
+    ASSERT_EQ(c.linhas().size(), 1u);
+    EXPECT_EQ(c.linhas()[0][CampoEtiqueta::ID].toLongLong(), 20);
 }
 
 TEST(CamposEtiqueta, ListasRecusadas) {
