@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 namespace mvf {
 
 TEST(Locale, BrazilianConventionsAreTheDefault) {
@@ -23,5 +27,51 @@ TEST(Locale, ScopedLocaleRestoresThePreviousConventions) {
     }
     EXPECT_EQ(Locale::current().decimalSeparator, ',');
 }
+
+TEST(Locale, NeutralLocaleNamesCarryNoRegionalConventions) {
+    struct Case {
+        const char* name;
+        bool regional;
+    };
+    for (const Case& c :
+         {Case{"C", false}, Case{"POSIX", false}, Case{"C.UTF-8", false}, Case{"C.utf8", false},
+          Case{"", false}, Case{"pt_BR.UTF-8", true}, Case{"en_US.UTF-8", true},
+          Case{"Portuguese_Brazil.1252", true}, Case{"Catalan_Spain.1252", true}})
+        EXPECT_EQ(Locale::hasRegionalConventions(c.name), c.regional) << c.name;
+}
+
+#ifndef _WIN32
+namespace {
+
+// Sets LC_ALL for one test and puts the previous value back.
+class ScopedLcAll {
+public:
+    explicit ScopedLcAll(const char* value) {
+        if (const char* old = std::getenv("LC_ALL"))
+            previous_ = old;
+        ::setenv("LC_ALL", value, 1);
+    }
+    ~ScopedLcAll() {
+        if (previous_)
+            ::setenv("LC_ALL", previous_->c_str(), 1);
+        else
+            ::unsetenv("LC_ALL");
+    }
+
+private:
+    std::optional<std::string> previous_;
+};
+
+} // namespace
+
+TEST(Locale, DebiansDefaultLocaleGivesTheBrazilianSeparators) {
+    for (const char* name : {"C.UTF-8", "C.utf8", "C", "POSIX"}) {
+        ScopedLcAll lcAll(name);
+        Locale system = Locale::fromSystem();
+        EXPECT_EQ(system.decimalSeparator, ',') << name;
+        EXPECT_EQ(system.thousandSeparator, '.') << name;
+    }
+}
+#endif
 
 } // namespace mvf

@@ -1,7 +1,5 @@
 #include "scaleload/tool/ConverterTara.h"
 
-#include "core/Locale.h"
-
 #include <stdexcept>
 
 namespace mvf {
@@ -20,12 +18,8 @@ std::string trimmed(const std::string& text) {
 Currency ConverterTara(const std::string& texto) {
     const std::string invalid = "'" + texto + "' não é um valor de tara válido";
     std::string text = trimmed(texto);
-    for (char& c : text)
-        if (c == '.')
-            c = ',';
-    // After the replacement every separator is a comma, which only a comma locale reads.
-    if (text.find(',') != std::string::npos && Locale::current().decimalSeparator != ',')
-        throw std::invalid_argument(invalid);
+    // Shops type the tare with a comma or a dot; both are the decimal separator here, whatever
+    // the system uses, so one machine's settings cannot make every tare of a load unreadable.
     for (char& c : text)
         if (c == ',')
             c = '.';
