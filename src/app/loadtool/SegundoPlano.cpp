@@ -61,7 +61,8 @@ SegundoPlano::SegundoPlano(T_frmFerramentasMv& janela) : QObject(&janela), janel
 void SegundoPlano::PrepararInicio() {
     janela_.setWindowOpacity(0.0);
     TutilTarefas::CriarRunBat(ControleCargaBalanca::PastaDoPrograma(),
-                              QCoreApplication::applicationFilePath().toStdString());
+                              QCoreApplication::applicationFilePath().toStdString(),
+                              qEnvironmentVariable("MARIVELTA_HOME").toStdString());
     // Shown transparent now, so the timer's choice never flashes the window.
     janela_.showMaximized();
     _tmrMinimizar->start();
