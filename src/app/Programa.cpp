@@ -1,5 +1,6 @@
 #include "app/Programa.h"
 
+#include "app/AparenciaPrograma.h"
 #include "app/GanchosJanela.h"
 #include "app/ServicosDados.h"
 #include "app/TMensageAnimada.h"
@@ -45,6 +46,7 @@ void avisarJaEmExecucao() {
 int ExecutarPrograma(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("MariveltaFerramentas");
+    PrepararAparencia(app);
     // The window's closing ends the program; notices and dialogs left on screen do not keep it up.
     QApplication::setQuitOnLastWindowClosed(false);
     Locale::setCurrent(Locale::fromSystem());

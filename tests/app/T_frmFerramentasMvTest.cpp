@@ -56,7 +56,31 @@ TEST_F(JanelaPrincipal, TheExpandedPaneShowsItsEntriesButNotTheHiddenOnes) {
     EXPECT_TRUE(j.dxNavBar1->Entrada("_btnNavBar1Group2")->isVisibleTo(j.dxNavBar1));
     QTest::mouseClick(j.dxNavBar1->BotaoHamburguer(), Qt::LeftButton);
     EXPECT_TRUE(j.dxNavBar1->recolhido());
-    EXPECT_FALSE(j.dxNavBar1->Entrada("_btnNavBar1Group2")->isVisibleTo(j.dxNavBar1));
+    EXPECT_FALSE(j.dxNavBar1->Entrada("dxNavBar1Group1")->isVisibleTo(j.dxNavBar1));
+}
+
+TEST_F(JanelaPrincipal, TheCollapsedStripOffersEveryEntryThatActsAsAnIcon) {
+    T_frmFerramentasMv& j = criar();
+    j.dxNavBar1->setEnabled(true);
+    j.dxNavBar1->setGrupoAberto("dxNavBar1Group1", false);
+    j.dxNavBar1->setRecolhido(true);
+    j.show();
+    for (const auto& e : EntradasNavegacao()) {
+        SCOPED_TRACE(e.nome);
+        QToolButton* b = j.dxNavBar1->Entrada(QString::fromStdString(e.nome));
+        ASSERT_NE(b, nullptr);
+        EXPECT_FALSE(b->icon().isNull());
+        const bool naFaixa = !e.oculta && e.tipo != TipoEntrada::GrupoExpansivel;
+        EXPECT_EQ(b->isVisibleTo(j.dxNavBar1), naFaixa);
+        if (naFaixa) {
+            EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonIconOnly);
+            EXPECT_EQ(b->toolTip().toStdString(), e.texto);
+            EXPECT_LE(b->width(), PainelNavegacao::kLarguraRecolhida);
+        }
+    }
+    QTest::mouseClick(j.dxNavBar1->Entrada("dxNavBar1Item2"), Qt::LeftButton);
+    EXPECT_EQ(j.PaginaAtiva()->objectName(), "_tabImprimirEtiqueta")
+        << "an item of a closed group is still reachable";
 }
 
 struct Navegacao {
