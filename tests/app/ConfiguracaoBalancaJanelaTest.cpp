@@ -297,11 +297,13 @@ TEST_F(ConfiguracaoJanelaTest, StartUpShowsTheWindowOrSendsItToTheNotificationAr
     criar();
     SegundoPlano& plano = SegundoPlano::De(*janela);
     plano.TemAreaNotificacao = [] { return true; };
-    EXPECT_EQ(janela->windowOpacity(), 0.0);
+    // Nothing is shown until it is decided where the window goes, and never see-through.
+    EXPECT_FALSE(janela->isVisible());
     plano._tmrMinimizarTimer();
     EXPECT_TRUE(janela->FnEncerrar) << "switch off: closing ends the program";
     EXPECT_EQ(janela->windowOpacity(), 1.0);
     EXPECT_TRUE(janela->isVisible());
+    EXPECT_TRUE(janela->isMaximized());
 }
 
 TEST_F(ConfiguracaoJanelaTest, InBackgroundModeTheWindowLivesInTheTrayUntilEncerrar) {
@@ -309,9 +311,11 @@ TEST_F(ConfiguracaoJanelaTest, InBackgroundModeTheWindowLivesInTheTrayUntilEncer
     criar();
     SegundoPlano& plano = SegundoPlano::De(*janela);
     plano.TemAreaNotificacao = [] { return true; };
+    EXPECT_FALSE(janela->isVisible());
     plano._tmrMinimizarTimer();
     EXPECT_FALSE(janela->FnEncerrar);
     EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(janela->windowOpacity(), 1.0);
     EXPECT_TRUE(plano.trycn1->isVisible());
     EXPECT_TRUE(mensagens().contains("Ferramenta Marivelta ativo em segundo plano!"));
 

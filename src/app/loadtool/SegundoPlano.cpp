@@ -59,12 +59,12 @@ SegundoPlano::SegundoPlano(T_frmFerramentasMv& janela) : QObject(&janela), janel
 }
 
 void SegundoPlano::PrepararInicio() {
-    janela_.setWindowOpacity(0.0);
     TutilTarefas::CriarRunBat(ControleCargaBalanca::PastaDoPrograma(),
                               QCoreApplication::applicationFilePath().toStdString(),
                               qEnvironmentVariable("MARIVELTA_HOME").toStdString());
-    // Shown transparent now, so the timer's choice never flashes the window.
-    janela_.showMaximized();
+    // The window is shown only once the timer has decided between the window and the tray: a
+    // window mapped see-through and made opaque later stays invisible under some compositors.
+    janela_.setWindowState(Qt::WindowMaximized);
     _tmrMinimizar->start();
 }
 
@@ -88,14 +88,14 @@ void SegundoPlano::_tmrMinimizarTimer() {
     ControleCargaBalanca::De(janela_).CarregarConfiguracao();
     if (switchLigado())
         paraAreaNotificacao();
-    else
+    else {
         janela_.FnEncerrar = true;
-    janela_.setWindowOpacity(1.0);
+        janela_.showMaximized();
+    }
 }
 
 void SegundoPlano::trycn1Click() {
     trycn1->hide();
-    janela_.setWindowOpacity(1.0);
     janela_.showMaximized();
     janela_.raise();
     janela_.activateWindow();
