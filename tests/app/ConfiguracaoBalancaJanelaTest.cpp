@@ -18,10 +18,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -288,9 +291,75 @@ TEST_F(ConfiguracaoJanelaTest, TheMonitorGeneratesTheLoadWhenTheErpReturnsProduc
     servicos->loginAceito = false;
     EXPECT_TRUE(test::Aguardar(
         [&] { return janela->_abaLog->_cxmLog->toPlainText().endsWith("Usuário ou senha inválidos"); }));
+    EXPECT_TRUE(
+        QRegularExpression("^Erro no monitoramento de carga - \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d : "
+                           "Usuário ou senha inválidos$")
+            .match(janela->_abaLog->_cxmLog->toPlainText().split('\n').last())
+            .hasMatch())
+        << janela->_abaLog->_cxmLog->toPlainText().toStdString();
     janela->FInternetCheckThread->Terminate();
     janela->FInternetCheckThread->WaitFor();
     janela->FInternetCheckThread.reset();
+}
+
+// Each way "Gerar arquivo" can fail, after a run that went through: the bar no longer says
+// "Terminado" and the log keeps the failure with its date and time.
+TEST_F(ConfiguracaoJanelaTest, EveryGenerationFailureReachesTheLogAndTheProgressBar) {
+    dir.write("arquivo", "um arquivo no lugar da pasta");
+    escreverIni("[CONFIG]\r\nIDMODELO=5\r\nDIRETORIO_TXT=" + dir.path().string() + "\r\nCAMPO=0\r\n");
+    criar();
+    ASSERT_TRUE(servicos);
+    ProdutoCarga bom;
+    bom.codigo = "7";
+    bom.descricao = "PAO FRANCES";
+    bom.unidade = "KG";
+    ProdutoCarga taraRuim = bom;
+    taraRuim.codFab = "0,1kg";
+
+    struct Falha {
+        const char* caso;
+        std::function<void()> preparar;
+        std::string esperado;
+    };
+    const std::string semPasta = (dir / "arquivo" / "cargas").string();
+    const std::vector<Falha> falhas = {
+        {"a folder that cannot be written",
+         [&] { carga()._edtDiretorio->setText(QString::fromStdString(semPasta)); },
+         "Ocorreu o seguinte erro: "},
+        {"a bad tare",
+         [&] {
+             servicos->produtos = {bom, taraRuim};
+         },
+         "'0,1kg' não é um valor de tara válido"},
+        {"a refused login", [&] { servicos->loginAceito = false; }, "Usuário ou senha inválidos"},
+        {"no folder", [&] { carga()._edtDiretorio->clear(); },
+         "informe o Diretório onde serão gerados os arquivos"},
+    };
+    const QRegularExpression linha(
+        "^Erro ao gerar a carga - \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d : (.*)$");
+    for (const Falha& f : falhas) {
+        SCOPED_TRACE(f.caso);
+        servicos->produtos = {bom};
+        servicos->loginAceito = true;
+        escreverIni("[CONFIG]\r\nIDMODELO=5\r\nDIRETORIO_TXT=" + dir.path().string() + "\r\nCAMPO=0\r\n");
+        emit carga().gerarArquivoClicado();
+        ASSERT_EQ(carga()._pro1->text(), "Terminado");
+        f.preparar();
+        // The page reloads balanca.ini at the start of a run: keep the folder the case set.
+        escreverIni("[CONFIG]\r\nIDMODELO=5\r\nDIRETORIO_TXT=" + carga()._edtDiretorio->text().toStdString() +
+                    "\r\nCAMPO=0\r\n");
+        emit carga().gerarArquivoClicado();
+        EXPECT_TRUE(carga()._pro1->text().startsWith("Falha: ")) << carga()._pro1->text().toStdString();
+        EXPECT_TRUE(carga()._pro1->text().contains(QString::fromStdString(f.esperado)))
+            << carga()._pro1->text().toStdString();
+        EXPECT_EQ(carga()._pro1->value(), 0);
+        QStringList log = janela->_abaLog->_cxmLog->toPlainText().split('\n');
+        QRegularExpressionMatch m = linha.match(log.last());
+        ASSERT_TRUE(m.hasMatch()) << log.last().toStdString();
+        EXPECT_TRUE(m.captured(1).contains(QString::fromStdString(f.esperado))) << log.last().toStdString();
+        EXPECT_EQ(log.filter(QString::fromStdString(f.esperado)).size(), 1) << "logged once";
+        janela->_abaLog->_cxmLog->clear();
+    }
 }
 
 TEST_F(ConfiguracaoJanelaTest, StartUpShowsTheWindowOrSendsItToTheNotificationArea) {

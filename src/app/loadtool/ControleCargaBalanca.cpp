@@ -10,6 +10,7 @@
 #include "app/pages/PaginaConfBal.h"
 #include "app/pages/PaginaLog.h"
 #include "app/pages/PaginaSincronizacao.h"
+#include "core/DateTimeText.h"
 #include "core/PathText.h"
 #include "data/ProgramFolder.h"
 #include "platform/TarefaLogon.h"
@@ -60,6 +61,19 @@ public:
     bool PostUltimaSincronia(std::string&) override { return false; }
     std::string GetUltimaSincronia() override { return {}; }
 };
+
+// A failure as the log page keeps it: what failed, when, and the message on one line. A notice
+// is gone after a few seconds; this line is what the shop finds afterwards.
+std::string linhaDeErro(const std::string& oQue, const std::string& erro) {
+    std::string mensagem = erro;
+    for (char& c : mensagem)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return oQue + " - " + dateTimeToDisplay(DateTime::now()) + " : " + mensagem;
+}
+
+const char* const kErroGeracao = "Erro ao gerar a carga";
+const char* const kErroMonitor = "Erro no monitoramento de carga";
 
 } // namespace
 
@@ -120,8 +134,10 @@ ControleCargaBalanca::ControleCargaBalanca(T_frmFerramentasMv& janela)
     paginaGeracao.Diretorio = [&pagina] { return pagina._edtDiretorio->text().toStdString(); };
     paginaGeracao.Campo = [&pagina] { return pagina._cbbCampo->currentIndex(); };
     paginaGeracao.GravarDataUltimaCarga = [this] { GravarDataUltimaCarga(); };
-    paginaGeracao.Aviso = [](MsgBoxTypes tipo, const std::string& texto) {
+    paginaGeracao.Aviso = [this](MsgBoxTypes tipo, const std::string& texto) {
         TMensageAnimada::Show("", texto, tipo);
+        if (tipo == MsgBoxTypes::mabtErro)
+            falhaNaGeracao(texto);
     };
     geracao_ = std::make_unique<GeracaoCarga>(pagina.CargaBal1, *servicos_, std::move(paginaGeracao));
 
@@ -141,7 +157,9 @@ ControleCargaBalanca::ControleCargaBalanca(T_frmFerramentasMv& janela)
         janela_._abaSincronizacao->_lblDataHoraSinc->setText(q);
         janela_._abaConfBal->_lblUltimaSincFrente->setText(q);
     };
-    ambiente.RegistrarLog = [this](const std::string& linha) { janela_.AdicionarLog(linha); };
+    ambiente.RegistrarLog = [this](const std::string& erro) {
+        janela_.AdicionarLog(linhaDeErro(kErroMonitor, erro));
+    };
     ambiente.MostrarMarca = [&pagina](const std::string& marca) { pagina.MostrarMarca(marca); };
     processador_ = std::make_unique<ProcessadorProdutosBalanca>(*servicos_, std::move(ambiente));
 
@@ -194,7 +212,20 @@ void ControleCargaBalanca::_btnGerarGargaClick() {
         bool e;
         ~Reabilitar() { b->setEnabled(e); }
     } reabilitar{botao, estava};
-    geracao_->Executar();
+    // A run refused because one is under way must not clear that run's progress.
+    if (!geracao_->EmExecucao())
+        janela_._abaConfBal->ReiniciarProgresso();
+    try {
+        geracao_->Executar();
+    } catch (const std::exception& e) {
+        janela_._abaConfBal->MostrarFalhaProgresso(e.what());
+        throw;
+    }
+}
+
+void ControleCargaBalanca::falhaNaGeracao(const std::string& erro) {
+    janela_._abaConfBal->MostrarFalhaProgresso(erro);
+    janela_.AdicionarLog(linhaDeErro(kErroGeracao, erro));
 }
 
 void ControleCargaBalanca::gerarPeloBotao() {
@@ -202,6 +233,8 @@ void ControleCargaBalanca::gerarPeloBotao() {
         _btnGerarGargaClick();
     } catch (const std::exception& e) {
         TMensageAnimada::Show("", e.what(), MsgBoxTypes::mabtErro);
+        // The monitor's runs log what they raise themselves; this one is the button's.
+        janela_.AdicionarLog(linhaDeErro(kErroGeracao, e.what()));
     }
 }
 
@@ -269,7 +302,9 @@ void ControleCargaBalanca::IniciarMonitor() {
     };
     dep.IntervaloMinutos = [pagina] { return pagina->IntervaloMonitor(); };
     PaginaLog* log = janela_._abaLog;
-    dep.RegistrarErro = [log](const std::string& erro) { log->AdicionarLinha(erro); };
+    dep.RegistrarErro = [log](const std::string& erro) {
+        log->AdicionarLinha(linhaDeErro(kErroMonitor, erro));
+    };
     dep.ServirUi = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); };
     {
         std::lock_guard<std::mutex> lock(ajustes().mutex);

@@ -61,6 +61,8 @@ public:
 
 private:
     void gerarPeloBotao();
+    // A generation error: on the progress bar and, with date and time, on the log page.
+    void falhaNaGeracao(const std::string& erro);
 
     T_frmFerramentasMv& janela_;
     ConfiguracaoBalanca configuracao_;
