@@ -11,6 +11,7 @@
 #include "app/pages/PaginaConfBal.h"
 #include "app/pages/PaginaLog.h"
 #include "support/TempDir.h"
+#include "support/VariavelAmbiente.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,7 +27,6 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace mvf {
 
@@ -34,24 +34,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Variavel {
-public:
-    Variavel(const char* nome, const std::string& valor) : nome_(nome) {
-        if (const char* v = std::getenv(nome))
-            anterior_ = v;
-        ::setenv(nome, valor.c_str(), 1);
-    }
-    ~Variavel() {
-        if (anterior_)
-            ::setenv(nome_, anterior_->c_str(), 1);
-        else
-            ::unsetenv(nome_);
-    }
-
-private:
-    const char* nome_;
-    std::optional<std::string> anterior_;
-};
+ProdutoCarga paoFrances() {
+    ProdutoCarga p;
+    p.codigo = "7";
+    p.descricao = "PAO FRANCES";
+    p.unidade = "KG";
+    return p;
+}
 
 // Counts seconds instead of sleeping them, so a monitor runs its cycles at once.
 class RelogioRapido : public RelogioMonitor {
@@ -68,8 +57,8 @@ public:
 class ConfiguracaoJanelaTest : public ::testing::Test {
 protected:
     test::TempDir dir;
-    Variavel home{"MARIVELTA_HOME", dir.path().string()};
-    Variavel xdg{"XDG_CONFIG_HOME", (dir / "config").string()};
+    test::VariavelAmbiente home{"MARIVELTA_HOME", dir.path().string()};
+    test::VariavelAmbiente xdg{"XDG_CONFIG_HOME", (dir / "config").string()};
     test::ServicosCargaFalsos* servicos = nullptr;
     std::unique_ptr<T_frmFerramentasMv> janela;
 
@@ -275,11 +264,7 @@ TEST_F(ConfiguracaoJanelaTest, TheMonitorGeneratesTheLoadWhenTheErpReturnsProduc
                 "\r\nCAMPO=0\r\nMONITOR_BALANCA=1\r\nTIMER_MONITOR=1\r\n");
     criar();
     ASSERT_TRUE(servicos);
-    ProdutoCarga p;
-    p.codigo = "7";
-    p.descricao = "PAO FRANCES";
-    p.unidade = "KG";
-    servicos->produtos = {p};
+    servicos->produtos = {paoFrances()};
     ASSERT_TRUE(janela->FInternetCheckThread);
     ASSERT_TRUE(test::Aguardar([&] { return fs::exists(dir / "CADTXT.TXT"); }));
     EXPECT_TRUE(test::Aguardar([&] {
@@ -309,10 +294,7 @@ TEST_F(ConfiguracaoJanelaTest, EveryGenerationFailureReachesTheLogAndTheProgress
     escreverIni("[CONFIG]\r\nIDMODELO=5\r\nDIRETORIO_TXT=" + dir.path().string() + "\r\nCAMPO=0\r\n");
     criar();
     ASSERT_TRUE(servicos);
-    ProdutoCarga bom;
-    bom.codigo = "7";
-    bom.descricao = "PAO FRANCES";
-    bom.unidade = "KG";
+    const ProdutoCarga bom = paoFrances();
     ProdutoCarga taraRuim = bom;
     taraRuim.codFab = "0,1kg";
 

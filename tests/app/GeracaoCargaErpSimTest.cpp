@@ -13,6 +13,7 @@
 #include "data/T_dmDados.h"
 #include "support/ErpSimProcesso.h"
 #include "support/TempDir.h"
+#include "support/VariavelAmbiente.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -28,24 +29,6 @@ namespace mvf {
 namespace fs = std::filesystem;
 
 namespace {
-
-class Home {
-public:
-    explicit Home(const fs::path& pasta) {
-        if (const char* v = std::getenv("MARIVELTA_HOME"))
-            anterior_ = v;
-        ::setenv("MARIVELTA_HOME", pasta.c_str(), 1);
-    }
-    ~Home() {
-        if (anterior_)
-            ::setenv("MARIVELTA_HOME", anterior_->c_str(), 1);
-        else
-            ::unsetenv("MARIVELTA_HOME");
-    }
-
-private:
-    std::optional<std::string> anterior_;
-};
 
 class RelogioRapido : public RelogioMonitor {
 public:
@@ -68,7 +51,7 @@ std::size_t linhas(const std::string& texto) {
 class GeracaoCargaErpSim : public ::testing::Test {
 protected:
     test::TempDir home;
-    Home variavel{home.path()};
+    test::VariavelAmbiente variavel{"MARIVELTA_HOME", home.path().string()};
     std::unique_ptr<test::ErpSimProcesso> erp;
     std::unique_ptr<T_dmDados> dados;
     std::unique_ptr<T_frmFerramentasMv> janela;

@@ -1,10 +1,8 @@
 #include "core/Locale.h"
 
-#include <gtest/gtest.h>
+#include "support/VariavelAmbiente.h"
 
-#include <cstdlib>
-#include <optional>
-#include <string>
+#include <gtest/gtest.h>
 
 namespace mvf {
 
@@ -41,32 +39,9 @@ TEST(Locale, NeutralLocaleNamesCarryNoRegionalConventions) {
 }
 
 #ifndef _WIN32
-namespace {
-
-// Sets LC_ALL for one test and puts the previous value back.
-class ScopedLcAll {
-public:
-    explicit ScopedLcAll(const char* value) {
-        if (const char* old = std::getenv("LC_ALL"))
-            previous_ = old;
-        ::setenv("LC_ALL", value, 1);
-    }
-    ~ScopedLcAll() {
-        if (previous_)
-            ::setenv("LC_ALL", previous_->c_str(), 1);
-        else
-            ::unsetenv("LC_ALL");
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
-
-} // namespace
-
 TEST(Locale, DebiansDefaultLocaleGivesTheBrazilianSeparators) {
     for (const char* name : {"C.UTF-8", "C.utf8", "C", "POSIX"}) {
-        ScopedLcAll lcAll(name);
+        test::VariavelAmbiente lcAll("LC_ALL", name);
         Locale system = Locale::fromSystem();
         EXPECT_EQ(system.decimalSeparator, ',') << name;
         EXPECT_EQ(system.thousandSeparator, '.') << name;
