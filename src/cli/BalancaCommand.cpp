@@ -27,7 +27,7 @@ void uso() {
                  " [--decimal C]\n"
                  "  mvf balanca ler --modelo M --porta P [--baud N] [--data N]"
                  " [--paridade none|odd|even|mark|space] [--stop 1|1.5|2]"
-                 " [--handshake nenhum|xonxoff|rtscts|dtrdsr] [--timeout MS]\n"
+                 " [--handshake nenhum|xonxoff|rtscts|dtrdsr] [--timeout MS] [--decimal C]\n"
                  "M: o número do modelo (0 a 38) ou o nome (balToledo)\n";
 }
 
@@ -126,6 +126,19 @@ void aplicarPosicoes(TBalanca& balanca, const Opcoes& o) {
         balanca.setPosFim(inteiro("--pos-fim", *v));
 }
 
+// --decimal C: the separator the weight is written with, in place of the system's.
+void aplicarDecimal(const Opcoes& o, std::optional<ScopedLocale>& guarda) {
+    auto d = o.get("--decimal");
+    if (!d)
+        return;
+    if (d->size() != 1)
+        throw ErroUso("--decimal espera um único caractere");
+    Locale l = Locale::current();
+    l.decimalSeparator = (*d)[0];
+    l.thousandSeparator = l.decimalSeparator == '.' ? ',' : '.';
+    guarda.emplace(l);
+}
+
 int interpretar(const std::vector<std::string>& args) {
     Opcoes o = lerOpcoes(args, 1, {"--modelo", "--hex", "--pos-ini", "--pos-fim", "--decimal"});
     const TBalancaModelo m = modelo(o);
@@ -136,14 +149,7 @@ int interpretar(const std::vector<std::string>& args) {
         respostas.push_back(bytesDeHex(h));
 
     std::optional<ScopedLocale> localDecimal;
-    if (auto d = o.get("--decimal")) {
-        if (d->size() != 1)
-            throw ErroUso("--decimal espera um único caractere");
-        Locale l = Locale::current();
-        l.decimalSeparator = (*d)[0];
-        l.thousandSeparator = l.decimalSeparator == '.' ? ',' : '.';
-        localDecimal.emplace(l);
-    }
+    aplicarDecimal(o, localDecimal);
     TBalanca balanca;
     balanca.setModelo(m);
     aplicarPosicoes(balanca, o);
@@ -211,8 +217,10 @@ std::string umaLinha(std::string texto) {
 int ler(const std::vector<std::string>& args) {
     Opcoes o = lerOpcoes(args, 1,
                          {"--modelo", "--porta", "--baud", "--data", "--paridade", "--stop", "--handshake",
-                          "--timeout", "--pos-ini", "--pos-fim"});
+                          "--timeout", "--pos-ini", "--pos-fim", "--decimal"});
     const TBalancaModelo m = modelo(o);
+    std::optional<ScopedLocale> localDecimal;
+    aplicarDecimal(o, localDecimal);
     auto porta = o.get("--porta");
     if (!porta)
         throw ErroUso("informe a porta com --porta (COM1, /dev/ttyUSB0, TCP:endereço:porta)");
