@@ -16,7 +16,7 @@ protected:
         test::JanelaFixture::SetUp();
         criar();
     }
-    PaginaBalancaIntegrada& pagina() { return *janela->_cxtabBalancaIntegrada; }
+    PaginaBalancaIntegrada& pagina() { return *paginas._cxtabBalancaIntegrada; }
 };
 
 } // namespace

@@ -19,13 +19,9 @@
 
 namespace mvf {
 
-SegundoPlano& SegundoPlano::De(T_frmFerramentasMv& janela) {
-    if (auto* existente = janela.findChild<SegundoPlano*>(QString(), Qt::FindDirectChildrenOnly))
-        return *existente;
-    return *new SegundoPlano(janela);
-}
-
-SegundoPlano::SegundoPlano(T_frmFerramentasMv& janela) : QObject(&janela), janela_(janela) {
+SegundoPlano::SegundoPlano(T_frmFerramentasMv& janela, PaginaConfBal& pagina, ControleCargaBalanca& carga,
+                           std::filesystem::path pasta)
+    : janela_(janela), pagina_(pagina), carga_(carga), pasta_(std::move(pasta)) {
     _tmrMinimizar = new QTimer(this);
     _tmrMinimizar->setObjectName("_tmrMinimizar");
     _tmrMinimizar->setInterval(100);
@@ -59,9 +55,13 @@ SegundoPlano::SegundoPlano(T_frmFerramentasMv& janela) : QObject(&janela), janel
 }
 
 void SegundoPlano::PrepararInicio() {
-    TutilTarefas::CriarRunBat(ControleCargaBalanca::PastaDoPrograma(),
-                              QCoreApplication::applicationFilePath().toStdString(),
-                              qEnvironmentVariable("MARIVELTA_HOME").toStdString());
+    // A folder that refuses the start script must not keep the window from opening.
+    try {
+        TutilTarefas::CriarRunBat(pasta_, QCoreApplication::applicationFilePath().toStdString(),
+                                  qEnvironmentVariable("MARIVELTA_HOME").toStdString());
+    } catch (const std::exception& e) {
+        TMensageAnimada::Show("", e.what(), MsgBoxTypes::mabtErro);
+    }
     // The window is shown only once the timer has decided between the window and the tray: a
     // window mapped see-through and made opaque later stays invisible under some compositors.
     janela_.setWindowState(Qt::WindowMaximized);
@@ -69,7 +69,7 @@ void SegundoPlano::PrepararInicio() {
 }
 
 bool SegundoPlano::switchLigado() const {
-    return janela_._abaConfBal->_swtchIniciaWin->isChecked();
+    return pagina_._swtchIniciaWin->isChecked();
 }
 
 void SegundoPlano::paraAreaNotificacao() {
@@ -85,11 +85,15 @@ void SegundoPlano::paraAreaNotificacao() {
 
 void SegundoPlano::_tmrMinimizarTimer() {
     _tmrMinimizar->stop();
-    ControleCargaBalanca::De(janela_).CarregarConfiguracao();
+    try {
+        carga_.CarregarConfiguracao();
+    } catch (const std::exception& e) {
+        TMensageAnimada::Show("", e.what(), MsgBoxTypes::mabtErro);
+    }
     if (switchLigado())
         paraAreaNotificacao();
     else {
-        janela_.FnEncerrar = true;
+        janela_.DefinirFnEncerrar(true);
         janela_.showMaximized();
     }
 }
@@ -113,6 +117,11 @@ void SegundoPlano::aplctnvnts1Restore() {
     janela_.showMaximized();
     janela_.raise();
     janela_.activateWindow();
+}
+
+void SegundoPlano::Encerrar() {
+    _tmrMinimizar->stop();
+    trycn1->hide();
 }
 
 bool SegundoPlano::PodeFechar() {
