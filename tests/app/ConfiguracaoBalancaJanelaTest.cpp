@@ -10,6 +10,7 @@
 #include "app/pages/PaginaBalancaIntegrada.h"
 #include "app/pages/PaginaConfBal.h"
 #include "app/pages/PaginaLog.h"
+#include "support/RelogioMonitorFalso.h"
 #include "support/TempDir.h"
 #include "support/VariavelAmbiente.h"
 
@@ -42,15 +43,6 @@ ProdutoCarga paoFrances() {
     return p;
 }
 
-// Counts seconds instead of sleeping them, so a monitor runs its cycles at once.
-class RelogioRapido : public RelogioMonitor {
-public:
-    DateTime Agora() override { return DateTime{2026, 12, 11, 9, 5, 3}; }
-    void DormirUmSegundo(const SinalParada& parada) override {
-        parada.Aguardar(std::chrono::milliseconds(1));
-    }
-};
-
 } // namespace
 
 // The program as it is composed, over a folder of its own, with the load runs' data operations and
@@ -79,7 +71,8 @@ protected:
         auto s = std::make_unique<test::ServicosCargaFalsos>();
         servicos = s.get();
         substitutos.servicosCarga = std::move(s);
-        substitutos.relogioMonitor = std::make_shared<RelogioRapido>();
+        substitutos.relogioMonitor =
+            std::make_shared<test::RelogioMonitorFalso>(std::chrono::milliseconds(1));
         aplicacao = std::make_unique<Aplicacao>(dir.path(), std::move(substitutos));
         janela = &aplicacao->Janela();
         aplicacao->Iniciar();

@@ -11,6 +11,7 @@
 #include "data/TUsuarioLogado.h"
 #include "data/T_dmDados.h"
 #include "support/ErpSimProcesso.h"
+#include "support/RelogioMonitorFalso.h"
 #include "support/TempDir.h"
 #include "support/VariavelAmbiente.h"
 
@@ -28,14 +29,6 @@ namespace mvf {
 namespace fs = std::filesystem;
 
 namespace {
-
-class RelogioRapido : public RelogioMonitor {
-public:
-    DateTime Agora() override { return DateTime::now(); }
-    void DormirUmSegundo(const SinalParada& parada) override {
-        parada.Aguardar(std::chrono::milliseconds(1));
-    }
-};
 
 std::size_t linhas(const std::string& texto) {
     std::size_t n = 0;
@@ -118,7 +111,7 @@ TEST_F(GeracaoCargaErpSim, GerarArquivoFetchesTheProductsAndWritesTheLoad) {
 TEST_F(GeracaoCargaErpSim, TheMonitorWritesTheLoadWhenTheErpReturnsProducts) {
     abrir("[CONFIG]\r\nIDMODELO=5\r\nDIRETORIO_TXT=" + cargas.string() +
               "\r\nCAMPO=0\r\nMONITOR_BALANCA=1\r\nTIMER_MONITOR=1\r\n",
-          std::make_shared<RelogioRapido>());
+          std::make_shared<test::RelogioMonitorFalso>(std::chrono::milliseconds(1), std::nullopt));
     ASSERT_TRUE(aplicacao->CargaBalanca().Monitor());
     EXPECT_TRUE(test::Aguardar([&] { return fs::exists(cargas / "ITENSMGV.TXT"); }, 30000));
     EXPECT_TRUE(test::Aguardar(

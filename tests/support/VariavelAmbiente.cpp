@@ -8,8 +8,7 @@ namespace {
 
 void definir(const std::string& nome, const std::optional<std::string>& valor) {
 #ifdef _WIN32
-    // An empty value removes the variable there.
-    _putenv_s(nome.c_str(), valor ? valor->c_str() : "");
+    _putenv_s(nome.c_str(), valor ? valor->c_str() : ""); // an empty value removes it
 #else
     if (valor)
         ::setenv(nome.c_str(), valor->c_str(), 1);
@@ -20,7 +19,8 @@ void definir(const std::string& nome, const std::optional<std::string>& valor) {
 
 } // namespace
 
-VariavelAmbiente::VariavelAmbiente(std::string nome, const std::string& valor) : nome_(std::move(nome)) {
+VariavelAmbiente::VariavelAmbiente(std::string nome, const std::optional<std::string>& valor)
+    : nome_(std::move(nome)) {
     if (const char* v = std::getenv(nome_.c_str()))
         anterior_ = v;
     definir(nome_, valor);

@@ -5,11 +5,11 @@
 
 namespace mvf::test {
 
-// Sets an environment variable for the object's lifetime and puts the previous value (or its
-// absence) back afterwards.
+// Sets (or, with no value, removes) an environment variable for the object's life and puts the
+// previous state back afterwards.
 class VariavelAmbiente {
 public:
-    VariavelAmbiente(std::string nome, const std::string& valor);
+    VariavelAmbiente(std::string nome, const std::optional<std::string>& valor);
     ~VariavelAmbiente();
     VariavelAmbiente(const VariavelAmbiente&) = delete;
     VariavelAmbiente& operator=(const VariavelAmbiente&) = delete;
