@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace mvf {
@@ -49,6 +51,8 @@ PaginaBalancaIntegrada::PaginaBalancaIntegrada(QWidget* parent) : QWidget(parent
     _cbbHandshaking = lista("_cbbHandshaking", {"Nenhum", "XON/XOFF", "RTS/CTS", "DTR/DSR"}, "Nenhum", this);
     _edtTimeOut = new QLineEdit("2000", this);
     _edtTimeOut->setObjectName("_edtTimeOut");
+    // Milliseconds: anything but digits would be saved and then read as no time-out at all.
+    _edtTimeOut->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}"), _edtTimeOut));
     _cxcUsarBalanca = new QCheckBox("Usar balança nesse terminal", this);
     _cxcUsarBalanca->setObjectName("_cxcUsarBalanca");
     form->addRow("Balança", _cbbBalanca);
