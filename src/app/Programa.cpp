@@ -78,8 +78,10 @@ int ExecutarPrograma(int argc, char** argv) {
     T_frmFerramentasMv janela(FonteParametrosDe(dados), GanchosDoPrograma(), &dados);
     janela._abaLogin->setServico(ServicoLoginDe(dados));
     janela._abaSincronizacao->setServico(ServicoSincronizacaoDe(dados));
-    if (!erroConexao.empty())
+    if (!erroConexao.empty()) {
         TMensageAnimada::Show("", erroConexao, MsgBoxTypes::mabtErro);
+        janela.AdicionarLog(erroConexao);
+    }
     QObject::connect(&janela, &T_frmFerramentasMv::encerrada, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     instancia.escutar([&janela] {

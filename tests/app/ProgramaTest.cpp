@@ -1,4 +1,5 @@
 #include "AplicacaoQt.h"
+#include "support/BancoDanificado.h"
 #include "support/TempDir.h"
 
 #include <QProcess>
@@ -154,6 +155,23 @@ TEST_F(ProgramaFixture, AFileThatIsNotADatabaseIsReportedAndLeftAloneWhileThePro
         20000));
     EXPECT_EQ(programa.state(), QProcess::Running);
     EXPECT_EQ(home.read("banco.db"), lixo);
+}
+
+TEST_F(ProgramaFixture, ADamagedDatabaseIsReportedAndNeverWritten) {
+    const std::string bytes = test::criarBancoDanificado(home / "banco.db");
+    QProcess programa;
+    abertos.push_back(&programa);
+    iniciar(programa);
+    QByteArray erros;
+    ASSERT_TRUE(test::Aguardar(
+        [&] {
+            erros += programa.readAllStandardError();
+            return erros.contains("O banco de dados está danificado e não será usado: ");
+        },
+        20000));
+    EXPECT_TRUE(erros.contains("Guarde uma cópia desse arquivo.")) << erros.toStdString();
+    EXPECT_EQ(programa.state(), QProcess::Running);
+    EXPECT_EQ(home.read("banco.db"), bytes);
 }
 
 TEST_F(ProgramaFixture, AFolderWhereTheDatabaseCannotBeCreatedIsReportedAndTheProgramRuns) {
