@@ -25,8 +25,9 @@ std::string trim(const std::string& text) {
     return text.substr(first, last - first);
 }
 
+// Blanks around a name do not count, as in the file's own lines.
 bool sameName(const std::string& a, const std::string& b) {
-    return casefold::equalIgnoringCase(a, b);
+    return casefold::equalIgnoringCase(trim(a), trim(b));
 }
 
 bool isComment(const std::string& line) {
@@ -178,8 +179,8 @@ void IniDocument::setValue(const std::string& section, const std::string& key, c
     std::string encodedValue = encode(oneLine(value));
     auto span = findSection(section);
     if (!span) {
-        insertLine(lines_.size(), "[" + encode(section) + "]");
-        insertLine(lines_.size(), encode(key) + "=" + encodedValue);
+        insertLine(lines_.size(), "[" + encode(trim(section)) + "]");
+        insertLine(lines_.size(), encode(trim(key)) + "=" + encodedValue);
         return;
     }
     if (auto at = findKey(*span, key)) {
@@ -191,7 +192,7 @@ void IniDocument::setValue(const std::string& section, const std::string& key, c
     std::size_t insertAt = span->end;
     while (insertAt > span->header + 1 && trim(lines_[insertAt - 1].text).empty())
         --insertAt;
-    insertLine(insertAt, encode(key) + "=" + encodedValue);
+    insertLine(insertAt, encode(trim(key)) + "=" + encodedValue);
 }
 
 } // namespace mvf
