@@ -188,6 +188,8 @@ TEST_F(ProgramaFixture, AFolderWhereTheDatabaseCannotBeCreatedIsReportedAndThePr
     QProcess& programa = novoPrograma();
     EXPECT_TRUE(erroAoIniciar(programa, home / "arquivo" / "pasta")
                     .contains("Erro de conexão com o banco de dados: "));
+    // Past the start-up timer, which writes the start script and balanca.ini into that folder too.
+    EXPECT_FALSE(programa.waitForFinished(2000)) << programa.readAllStandardError().toStdString();
     EXPECT_EQ(programa.state(), QProcess::Running);
 }
 
