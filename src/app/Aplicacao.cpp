@@ -10,6 +10,7 @@
 #include "app/loadtool/ServicosCargaDados.h"
 #include "app/pages/PaginaCadastroEtiqueta.h"
 #include "app/pages/PaginaImprimirEtiqueta.h"
+#include "app/pages/PaginaLog.h"
 
 #include <exception>
 #include <iostream>
@@ -62,7 +63,7 @@ void Aplicacao::Iniciar() {
     janela_->dxFluentDesignFormCreate();
     if (!erroConexao_.empty()) {
         TMensageAnimada::Show("", erroConexao_, MsgBoxTypes::mabtErro);
-        janela_->AdicionarLog(erroConexao_);
+        paginas_._abaLog->AdicionarLinha(erroConexao_);
     }
 }
 

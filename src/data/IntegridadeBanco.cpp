@@ -12,6 +12,9 @@ namespace {
 std::string mensagem(const std::filesystem::path& arquivo, const std::string& detalhe) {
     // The check lists every damaged page; the first one is enough for a support call.
     std::string resumo = detalhe.substr(0, 200);
+    for (char& c : resumo)
+        if (c == '\n' || c == '\r')
+            c = ' ';
     return "O banco de dados está danificado e não será usado: " + arquivo.string() + " (" + resumo +
            "). Guarde uma cópia desse arquivo. Para começar de novo, feche o programa, mova o arquivo "
            "para outra pasta e abra o programa outra vez: um banco novo será criado e o catálogo será "
