@@ -2,11 +2,12 @@
 
 #include "core/Currency.h"
 #include "core/DateTimeText.h"
+#include "core/Trim.h"
+#include "core/Utf8.h"
 #include "data/ErpClient.h"
 #include "data/JsonLeitura.h"
 #include "data/LimitadorProgresso.h"
 #include "data/T_dmDados.h"
-#include "data/TextoUtf8.h"
 #include "data/TransacaoLote.h"
 #include "data/Tutil.h"
 
@@ -197,7 +198,7 @@ Entidade formasDePagamento() {
     Entidade e{"Formas de pagamento - ", sqlFormaPagamento,
                [](const nlohmann::json& f, std::vector<Linha>& linhas) {
                    linhas.push_back({{"PCODIGO", texto(f, "Codigo")},
-                                     {"PDESCRICAO", MaiusculasUtf8(texto(f, "Descricao"))},
+                                     {"PDESCRICAO", utf8::toUpper(texto(f, "Descricao"))},
                                      {"PMAX_PARCELA", jl::inteiro(f, "MaximoParcelas", 1)}});
                }};
     e.emLote = true;
@@ -207,7 +208,7 @@ Entidade formasDePagamento() {
 Entidade clientes() {
     Entidade e{"Clientes - ", sqlCliente, [](const nlohmann::json& c, std::vector<Linha>& linhas) {
                    linhas.push_back({{"PID", jl::inteiro(c, "Codigo", 0)},
-                                     {"PNOME", MaiusculasUtf8(AparaTexto(texto(c, "Nome")))},
+                                     {"PNOME", utf8::toUpper(trim(texto(c, "Nome"), Blanks::ControlAndSpace))},
                                      {"PCPF_CNPJ", texto(c, "CNPJ_CPF")},
                                      {"PENDERECO", texto(c, "Endereco")},
                                      {"PNUMERO", texto(c, "EnderecoNumero")},

@@ -8,10 +8,10 @@
 #include "data/EsquemaBanco.h"
 #include "data/IntegridadeBanco.h"
 #include "data/LoginErp.h"
-#include "data/ProgramFolder.h"
 #include "data/TextoBooleano.h"
 #include "data/TransacaoLote.h"
 #include "data/Tutil.h"
+#include "platform/ProgramFolder.h"
 
 #include <sqlite3.h>
 
