@@ -116,7 +116,7 @@ TEST_F(CargaBancoTest, TheThousandsSeparatorIsTakenLikeTheDecimalOne) {
     criarBanco({{"1", "PICANHA", "KG", 1234.5, ""}});
     for (const auto& [milhar, preco] :
          {std::pair<std::string, std::string>{" --milhar .", "1,234,50"}, {" --milhar=' '", "1 234,50"}}) {
-        Execucao e = executar(args("modUranoURF32", milhar));
+        test::ResultadoPrograma e = executar(args("modUranoURF32", milhar));
         ASSERT_EQ(e.codigo, 0) << e.erros;
         const std::string texto = test::readFile(saida() / "PRODUTOS.TXT");
         EXPECT_NE(texto.find(preco), std::string::npos) << milhar << "\n" << texto;
