@@ -1,4 +1,5 @@
 #include "AplicacaoQt.h"
+#include "JanelaFixture.h"
 #include "app/Aplicacao.h"
 #include "app/GerenciadorAlertas.h"
 #include "app/JanelaAlerta.h"
@@ -81,12 +82,7 @@ protected:
         aplicacao->Workers().AguardarTodos();
     }
 
-    static QStringList mensagens() {
-        QStringList r;
-        for (JanelaAlerta* j : GerenciadorAlertas::Instancia()->Janelas())
-            r << j->Mensagem();
-        return r;
-    }
+    static QStringList mensagens() { return test::MensagensNaTela(); }
 };
 
 TEST_F(GeracaoCargaErpSim, GerarArquivoFetchesTheProductsAndWritesTheLoad) {
