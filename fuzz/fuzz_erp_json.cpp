@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     StatusDados status;
     std::string erro;
     try {
-        CatalogoErp(*dm).GravarResposta(entidades[dados[0] % 5], resposta, status, erro);
+        CatalogoErp(*dm, TUsuarioLogado{}).GravarResposta(entidades[dados[0] % 5], resposta, status, erro);
     } catch (const std::exception&) {
         // a malformed answer: reported with its own message
     }

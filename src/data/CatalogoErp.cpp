@@ -9,7 +9,6 @@
 #include "data/LimitadorProgresso.h"
 #include "data/T_dmDados.h"
 #include "data/TransacaoLote.h"
-#include "data/Tutil.h"
 
 #include <cstdio>
 #include <functional>
@@ -66,14 +65,13 @@ struct Entidade {
     const char* limparAntes = nullptr;
 };
 
-// What one entity request needs from the logged-in user record.
+// What one entity request needs from the session.
 struct Sessao {
     std::string token;
     std::string empresa;
 };
 
-Sessao sessao() {
-    TUsuarioLogado u = UsuarioLogado();
+Sessao sessaoDe(const TUsuarioLogado& u) {
     return {u.Token, std::to_string(u.CodigoEmpresa)};
 }
 
@@ -207,17 +205,18 @@ Entidade formasDePagamento() {
 
 Entidade clientes() {
     Entidade e{"Clientes - ", sqlCliente, [](const nlohmann::json& c, std::vector<Linha>& linhas) {
-                   linhas.push_back({{"PID", jl::inteiro(c, "Codigo", 0)},
-                                     {"PNOME", utf8::toUpper(trim(texto(c, "Nome"), Blanks::ControlAndSpace))},
-                                     {"PCPF_CNPJ", texto(c, "CNPJ_CPF")},
-                                     {"PENDERECO", texto(c, "Endereco")},
-                                     {"PNUMERO", texto(c, "EnderecoNumero")},
-                                     {"PBAIRRO", texto(c, "Bairro")},
-                                     {"PTELEFONE", texto(c, "Telefone")},
-                                     {"PCIDADE", texto(c, "Cidade")},
-                                     {"PATIVO", texto(c, "Ativo")},
-                                     {"PID_TABELA", jl::inteiro(c, "TabelaDePrecoCodigo", 0)},
-                                     {"PUF", texto(c, "UF")}});
+                   linhas.push_back(
+                       {{"PID", jl::inteiro(c, "Codigo", 0)},
+                        {"PNOME", utf8::toUpper(trim(texto(c, "Nome"), Blanks::ControlAndSpace))},
+                        {"PCPF_CNPJ", texto(c, "CNPJ_CPF")},
+                        {"PENDERECO", texto(c, "Endereco")},
+                        {"PNUMERO", texto(c, "EnderecoNumero")},
+                        {"PBAIRRO", texto(c, "Bairro")},
+                        {"PTELEFONE", texto(c, "Telefone")},
+                        {"PCIDADE", texto(c, "Cidade")},
+                        {"PATIVO", texto(c, "Ativo")},
+                        {"PID_TABELA", jl::inteiro(c, "TabelaDePrecoCodigo", 0)},
+                        {"PUF", texto(c, "UF")}});
                }};
     e.emLote = true;
     return e;
@@ -269,8 +268,7 @@ Entidade tabelasDePreco() {
 
 } // namespace
 
-std::string CatalogoErp::CorpoComum() {
-    TUsuarioLogado u = UsuarioLogado();
+std::string CatalogoErp::CorpoComum(const TUsuarioLogado& u) {
     return JsonObjetoDeTextos({{"identificacao", u.Identificador},
                                {"configuracaoinicial", u.ConfigInicial},
                                {"empresacodigo", std::to_string(u.CodigoEmpresa)}});
@@ -306,7 +304,7 @@ bool CatalogoErp::GravarResposta(const std::string& entidade, const ErpResposta&
 
 bool CatalogoErp::Vendedores(StatusDados& Status, std::string& erro) {
     erro.clear();
-    Sessao s = sessao();
+    Sessao s = sessaoDe(sessao_);
     return GravarResposta(
         "Vendedores", ErpClient(dm_.erpConfig()).get("RetornaVendedores?empresaCodigo=" + s.empresa, s.token),
         Status, erro);
@@ -314,7 +312,7 @@ bool CatalogoErp::Vendedores(StatusDados& Status, std::string& erro) {
 
 bool CatalogoErp::FormadePagamento(StatusDados& Status, std::string& erro) {
     erro.clear();
-    Sessao s = sessao();
+    Sessao s = sessaoDe(sessao_);
     return GravarResposta(
         "Formas de pagamento",
         ErpClient(dm_.erpConfig()).get("RetornaFormasPagamento?empresaCodigo=" + s.empresa, s.token), Status,
@@ -323,27 +321,28 @@ bool CatalogoErp::FormadePagamento(StatusDados& Status, std::string& erro) {
 
 bool CatalogoErp::Clientes(StatusDados& Status, std::string& erro) {
     erro.clear();
-    Sessao s = sessao();
-    return GravarResposta("Clientes",
-                          ErpClient(dm_.erpConfig()).post("RetornaTodosClientes", CorpoComum(), s.token),
-                          Status, erro);
+    Sessao s = sessaoDe(sessao_);
+    return GravarResposta(
+        "Clientes", ErpClient(dm_.erpConfig()).post("RetornaTodosClientes", CorpoComum(sessao_), s.token),
+        Status, erro);
 }
 
 bool CatalogoErp::Produtos(StatusDados& Status, std::string& erro) {
     erro.clear();
-    Sessao s = sessao();
-    return GravarResposta("Produtos",
-                          ErpClient(dm_.erpConfig()).post("RetornaTodosProdutos", CorpoComum(), s.token),
-                          Status, erro);
+    Sessao s = sessaoDe(sessao_);
+    return GravarResposta(
+        "Produtos", ErpClient(dm_.erpConfig()).post("RetornaTodosProdutos", CorpoComum(sessao_), s.token),
+        Status, erro);
 }
 
 bool CatalogoErp::TabeladePreco(StatusDados& Status, std::string& erro) {
     erro.clear();
-    Sessao s = sessao();
-    return GravarResposta("Tabela de preço",
-                          ErpClient(dm_.erpConfig())
-                              .post("RetornaTabelasDePrecoComItens?empresaCodigo=1", CorpoComum(), s.token),
-                          Status, erro);
+    Sessao s = sessaoDe(sessao_);
+    return GravarResposta(
+        "Tabela de preço",
+        ErpClient(dm_.erpConfig())
+            .post("RetornaTabelasDePrecoComItens?empresaCodigo=1", CorpoComum(sessao_), s.token),
+        Status, erro);
 }
 
 } // namespace mvf
