@@ -10,6 +10,22 @@ namespace mvf {
 
 namespace {
 
+// Lines are built by appending: GCC 12 reports a false -Wrestrict on "text" + std::string in
+// optimised builds.
+std::string keyLine(const std::string& key, const std::string& value) {
+    std::string line = key;
+    line += '=';
+    line += value;
+    return line;
+}
+
+std::string sectionLine(const std::string& section) {
+    std::string line = "[";
+    line += section;
+    line += ']';
+    return line;
+}
+
 const std::string kUtf8Bom = "\xEF\xBB\xBF";
 
 // Blanks around a name do not count, as in the file's own lines.
@@ -166,8 +182,8 @@ void IniDocument::setValue(const std::string& section, const std::string& key, c
     std::string encodedValue = encode(oneLine(value));
     auto span = findSection(section);
     if (!span) {
-        insertLine(lines_.size(), "[" + encode(trim(section, Blanks::SpaceTab)) + "]");
-        insertLine(lines_.size(), encode(trim(key, Blanks::SpaceTab)) + "=" + encodedValue);
+        insertLine(lines_.size(), sectionLine(encode(trim(section, Blanks::SpaceTab))));
+        insertLine(lines_.size(), keyLine(encode(trim(key, Blanks::SpaceTab)), encodedValue));
         return;
     }
     if (auto at = findKey(*span, key)) {
@@ -179,7 +195,7 @@ void IniDocument::setValue(const std::string& section, const std::string& key, c
     std::size_t insertAt = span->end;
     while (insertAt > span->header + 1 && trimView(lines_[insertAt - 1].text, Blanks::SpaceTab).empty())
         --insertAt;
-    insertLine(insertAt, encode(trim(key, Blanks::SpaceTab)) + "=" + encodedValue);
+    insertLine(insertAt, keyLine(encode(trim(key, Blanks::SpaceTab)), encodedValue));
 }
 
 } // namespace mvf
