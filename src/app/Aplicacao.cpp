@@ -10,6 +10,7 @@
 #include "app/loadtool/ServicosCargaDados.h"
 #include "app/pages/PaginaCadastroEtiqueta.h"
 #include "app/pages/PaginaImprimirEtiqueta.h"
+#include "app/pages/PaginaLog.h"
 #include "app/pesagem/ControlePesagem.h"
 
 #include <QtGlobal>
@@ -65,8 +66,10 @@ Aplicacao::~Aplicacao() {
 
 void Aplicacao::Iniciar() {
     janela_->dxFluentDesignFormCreate();
-    if (!erroConexao_.empty())
+    if (!erroConexao_.empty()) {
         TMensageAnimada::Show("", erroConexao_, MsgBoxTypes::mabtErro);
+        paginas_._abaLog->AdicionarLinha(erroConexao_);
+    }
 }
 
 void Aplicacao::Encerrar() {
