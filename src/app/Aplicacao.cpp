@@ -3,7 +3,7 @@
 #include "app/TMensageAnimada.h"
 #include "app/T_frmFerramentasMv.h"
 #include "app/etiquetas/ControleEtiquetas.h"
-#include "app/etiquetas/JanelasEtiquetaSemMotor.h"
+#include "app/etiquetas/JanelasEtiquetaMotor.h"
 #include "app/loadtool/AvisosCargaPaginas.h"
 #include "app/loadtool/ControleCargaBalanca.h"
 #include "app/loadtool/SegundoPlano.h"
@@ -46,7 +46,7 @@ Aplicacao::Aplicacao(std::filesystem::path pasta, Substitutos substitutos)
         std::make_unique<ControleCargaBalanca>(*janela_, paginas_, pasta_, *servicosCarga_, trabalhadores_,
                                                static_cast<FabricaLePeso&>(*this), std::move(relogio));
     segundoPlano_ = std::make_unique<SegundoPlano>(*janela_, *paginas_._abaConfBal, *carga_, pasta_);
-    janelasEtiqueta_ = std::make_unique<JanelasEtiquetaSemMotor>();
+    janelasEtiqueta_ = std::make_unique<JanelasEtiquetaMotor>(PastaEtiquetas(pasta_).pasta(), janela_.get());
     etiquetas_ = std::make_unique<ControleEtiquetas>(dados_, *janelasEtiqueta_);
     paginas_._tabCadastroDeEtiqueta->setControle(etiquetas_.get());
     paginas_._tabImprimirEtiqueta->setControle(etiquetas_.get());
