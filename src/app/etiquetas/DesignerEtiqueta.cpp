@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoCommand>
@@ -170,7 +171,10 @@ DesignerEtiqueta::DesignerEtiqueta(labels::ComponenteRelatorio& componente,
     reconstruir();
 }
 
-DesignerEtiqueta::~DesignerEtiqueta() = default;
+DesignerEtiqueta::~DesignerEtiqueta() {
+    // The scene reports its items leaving as a selection change; by then this dialog is gone.
+    disconnect(_cena, nullptr, this, nullptr);
+}
 
 std::vector<ItemObjetoEtiqueta*> DesignerEtiqueta::itens() const {
     std::vector<ItemObjetoEtiqueta*> r;
