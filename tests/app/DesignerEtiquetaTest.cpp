@@ -1,13 +1,19 @@
 #include "app/etiquetas/DesignerEtiqueta.h"
 
 #include "EtiquetasFixture.h"
+#include "app/etiquetas/ConfiguracaoPaginaEtiqueta.h"
 #include "app/etiquetas/EdicaoRelatorio.h"
 #include "app/etiquetas/ItemObjetoEtiqueta.h"
 #include "app/etiquetas/PropriedadesObjeto.h"
 #include "labels/Fr3Escritor.h"
 #include "labels/Fr3Leitor.h"
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 
 #include <QFile>
+#include <QGraphicsView>
+#include <QTest>
 #include <QUndoStack>
 
 namespace mvf {
@@ -201,6 +207,66 @@ TEST_F(DesignerTeste, ClosingWithUnsavedChangesAsks) {
     designer->reject();
     EXPECT_FALSE(designer->isVisible());
     EXPECT_EQ(test::readFile(arquivo), kModelo); // nothing written
+}
+
+TEST_F(DesignerTeste, DraggingWithTheMouseMovesAndResizesOnTheMillimetreGrid) {
+    abrir();
+    designer->resize(1200, 800);
+    QWidget* tela = designer->_vwPagina->viewport();
+    auto ponto = [&](QPointF cenaMm) { return designer->_vwPagina->mapFromScene(cenaMm); };
+    const QRectF antes = mm(ObjetoRelatorio(&item("Memo1")->no()).geometria());
+    // Grab the middle of the memo and drag it about 4.3 mm right: it lands 4 mm further.
+    const QPointF meio = item("Memo1")->sceneBoundingRect().center();
+    QTest::mousePress(tela, Qt::LeftButton, {}, ponto(meio));
+    QTest::mouseMove(tela, ponto(meio + QPointF(2, 0)));
+    QTest::mouseMove(tela, ponto(meio + QPointF(4.3, 0)));
+    QTest::mouseRelease(tela, Qt::LeftButton, {}, ponto(meio + QPointF(4.3, 0)));
+    const QRectF depois =
+        mm(ObjetoRelatorio(edicao::acharPorNome(componente.relatorio(), "Memo1")).geometria());
+    EXPECT_NEAR(depois.left(), std::round(antes.left() + 4.3), 0.01);
+    EXPECT_NEAR(depois.top(), std::round(antes.top()), 0.01);
+    EXPECT_EQ(designer->_historico->count(), 1);
+
+    // The lower-right handle of the selected memo resizes it.
+    ASSERT_TRUE(item("Memo1")->isSelected());
+    const QPointF canto = item("Memo1")->mapToScene(
+        QPointF(item("Memo1")->tamanhoMm().width(), item("Memo1")->tamanhoMm().height()));
+    QTest::mousePress(tela, Qt::LeftButton, {}, ponto(canto));
+    QTest::mouseMove(tela, ponto(canto + QPointF(-5, 3)));
+    QTest::mouseRelease(tela, Qt::LeftButton, {}, ponto(canto + QPointF(-5, 3)));
+    const QRectF redimensionado =
+        mm(ObjetoRelatorio(edicao::acharPorNome(componente.relatorio(), "Memo1")).geometria());
+    EXPECT_NEAR(redimensionado.left(), depois.left(), 0.01);
+    EXPECT_NEAR(redimensionado.width(), std::round(depois.width() - 5), 0.51);
+    EXPECT_NEAR(redimensionado.height(), std::round(depois.height() + 3), 0.51);
+    EXPECT_EQ(designer->_historico->count(), 2);
+}
+
+TEST_F(DesignerTeste, PageSetupWritesPaperMarginsAndColumns) {
+    abrir();
+    Fr3No& pagina = componente.relatorio().paginas().front().no();
+    Fr3No* banda = edicao::bandaDados(componente.relatorio().paginas().front());
+    ConfiguracaoPaginaEtiqueta dialogo(componente.relatorio().paginas().front(), banda);
+    EXPECT_EQ(dialogo._edtLargura->value(), 104);
+    EXPECT_EQ(dialogo._edtColunas->value(), 3);
+    dialogo._cbbPapel->setCurrentIndex(1);
+    dialogo._cbbPapel->activated(1);
+    dialogo._edtMargens[0]->setValue(5);
+    dialogo._edtColunas->setValue(2);
+    dialogo._edtLarguraColuna->setValue(100);
+    dialogo._edtColunasBanda->setValue(2);
+    dialogo._edtLarguraColunaBanda->setValue(40);
+    dialogo._edtEspacoColunas->setValue(5);
+    dialogo.aplicar(pagina, banda);
+    EXPECT_EQ(pagina.atributo("PaperSize"), "9");
+    EXPECT_EQ(pagina.atributo("PaperWidth"), "210");
+    EXPECT_EQ(pagina.atributo("PaperHeight"), "297");
+    EXPECT_EQ(pagina.atributo("LeftMargin"), "5");
+    EXPECT_EQ(pagina.atributo("Columns"), "2");
+    EXPECT_EQ(pagina.atributo("ColumnPositions.Text"), "0\r\n100");
+    EXPECT_EQ(banda->atributo("Columns"), "2");
+    EXPECT_NEAR(banda->atributo("ColumnWidth").toDouble(), edicao::mmParaPx(40), 1e-6);
+    EXPECT_NEAR(banda->atributo("ColumnGap").toDouble(), edicao::mmParaPx(5), 1e-6);
 }
 
 } // namespace

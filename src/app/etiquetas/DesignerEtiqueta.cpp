@@ -416,27 +416,14 @@ void DesignerEtiqueta::Colar() {
 }
 
 void DesignerEtiqueta::ConfigurarPagina() {
-    Relatorio& rel = componente_.relatorio();
-    Relatorio copia = rel;
-    labels::PaginaRelatorio pagina = edicao::garantirPagina(copia);
-    Fr3No* banda = nullptr;
-    for (const auto& b : pagina.bandas())
-        if (b.tipo() == labels::TipoBanda::DadosMestre) {
-            banda = &b.no();
-            break;
-        }
-    ConfiguracaoPaginaEtiqueta dialogo(pagina, banda, this);
+    Relatorio copia = componente_.relatorio();
+    const labels::PaginaRelatorio pagina = edicao::garantirPagina(copia);
+    ConfiguracaoPaginaEtiqueta dialogo(pagina, edicao::bandaDados(pagina), this);
     if (dialogo.exec() != QDialog::Accepted)
         return;
     Alterar("Página", [&](Relatorio& r) {
-        labels::PaginaRelatorio p = edicao::garantirPagina(r);
-        Fr3No* b = nullptr;
-        for (const auto& x : p.bandas())
-            if (x.tipo() == labels::TipoBanda::DadosMestre) {
-                b = &x.no();
-                break;
-            }
-        dialogo.aplicar(p.no(), b);
+        const labels::PaginaRelatorio p = edicao::garantirPagina(r);
+        dialogo.aplicar(p.no(), edicao::bandaDados(p));
     });
 }
 

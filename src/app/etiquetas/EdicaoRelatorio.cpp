@@ -57,11 +57,17 @@ labels::PaginaRelatorio garantirPagina(labels::Relatorio& relatorio) {
     return relatorio.paginas().front();
 }
 
-labels::BandaRelatorio garantirBandaDados(labels::Relatorio& relatorio) {
-    labels::PaginaRelatorio pagina = garantirPagina(relatorio);
+Fr3No* bandaDados(const labels::PaginaRelatorio& pagina) {
     for (const auto& banda : pagina.bandas())
         if (banda.tipo() == labels::TipoBanda::DadosMestre)
-            return banda;
+            return &banda.no();
+    return nullptr;
+}
+
+labels::BandaRelatorio garantirBandaDados(labels::Relatorio& relatorio) {
+    labels::PaginaRelatorio pagina = garantirPagina(relatorio);
+    if (Fr3No* existente = bandaDados(pagina))
+        return labels::BandaRelatorio(existente);
     auto banda = std::make_unique<Fr3No>("TfrxMasterData");
     banda->definir("Name", nomeLivre(relatorio, "MasterData"));
     const double largura = pagina.larguraMm() - pagina.margemEsquerdaMm() - pagina.margemDireitaMm();

@@ -22,6 +22,8 @@ enum class TipoNovoObjeto { Memo, CampoDados, CodigoBarras, Imagem, Linha, Retan
 
 // The first page, made (A4 portrait, 10 mm margins) when the report has none.
 labels::PaginaRelatorio garantirPagina(labels::Relatorio& relatorio);
+// The page's first master band, or null.
+labels::Fr3No* bandaDados(const labels::PaginaRelatorio& pagina);
 // The band new objects go to: the first master band, made (bound to _frxEtiqueta, 30 mm high,
 // the printable width) when the page has none.
 labels::BandaRelatorio garantirBandaDados(labels::Relatorio& relatorio);
