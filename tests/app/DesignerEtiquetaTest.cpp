@@ -1,3 +1,5 @@
+#ifdef MVF_HAS_LABELS
+
 #include "app/etiquetas/DesignerEtiqueta.h"
 
 #include "EtiquetasFixture.h"
@@ -271,3 +273,5 @@ TEST_F(DesignerTeste, PageSetupWritesPaperMarginsAndColumns) {
 
 } // namespace
 } // namespace mvf
+
+#endif

@@ -1,3 +1,5 @@
+#ifdef MVF_HAS_LABELS
+
 #include "AplicacaoQt.h"
 #include "EtiquetasFixture.h"
 #include "app/Aplicacao.h"
@@ -97,3 +99,5 @@ TEST(EtiquetasPrograma, RegistryAndPrintListThroughTheProgram) {
 
 } // namespace
 } // namespace mvf
+
+#endif

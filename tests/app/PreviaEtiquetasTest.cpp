@@ -1,3 +1,5 @@
+#ifdef MVF_HAS_LABELS
+
 #include "app/etiquetas/PreviaEtiquetas.h"
 
 #include "EtiquetasFixture.h"
@@ -94,3 +96,5 @@ TEST_F(JanelasMotorTeste, DemonstrationRows) {
 
 } // namespace
 } // namespace mvf
+
+#endif

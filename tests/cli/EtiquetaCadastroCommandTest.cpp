@@ -1,4 +1,4 @@
-#ifdef MVF_HAS_DATA
+#if defined(MVF_HAS_DATA) && defined(MVF_HAS_LABELS)
 
 #include "support/ProcessoFilho.h"
 #include "support/TempDir.h"
