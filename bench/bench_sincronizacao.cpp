@@ -31,7 +31,7 @@ struct Pasta {
     ~Pasta() { std::filesystem::remove_all(caminho); }
 };
 
-double rodar(mvf::T_dmDados& dm, bool completa, double& esperaMaximaMs) {
+double rodar(mvf::T_dmDados& dm, mvf::TUsuarioLogado& sessao, bool completa, double& esperaMaximaMs) {
     std::atomic<bool> fim{false};
     std::atomic<long long> maxEspera{0};
     std::thread ui([&] {
@@ -48,12 +48,12 @@ double rodar(mvf::T_dmDados& dm, bool completa, double& esperaMaximaMs) {
     mvf::TransacaoLote::zerarMaiorRetencao();
     auto t0 = Clock::now();
     if (completa) {
-        dm.SincronizaDados(status);
+        dm.SincronizaDados(sessao, status);
         dm.ConcluirSincronizacao();
-        dm.CarregarUsuarioLogado(); // as the finishing step does
+        dm.CarregarUsuarioLogado(sessao); // as the finishing step does
     } else {
         std::string erro;
-        if (!dm.GetDados("Produtos", status, erro))
+        if (!dm.GetDados("Produtos", sessao, status, erro))
             std::fprintf(stderr, "falhou: %s\n", erro.c_str());
     }
     double tempo = segundos(Clock::now() - t0);
@@ -74,18 +74,19 @@ int main() {
     dm.ConectarBanco();
     dm.erpConfig().baseUrl = sim.url();
     dm.erpConfig().caFile = sim.ca().string();
-    dm.CarregarUsuarioLogado();
+    mvf::TUsuarioLogado sessao;
+    dm.CarregarUsuarioLogado(sessao);
     std::string erro;
-    if (!dm.RetornaUsuario("demo", "demo", erro)) {
+    if (!dm.RetornaUsuario("demo", "demo", sessao, erro)) {
         std::fprintf(stderr, "login: %s\n", erro.c_str());
         return 1;
     }
 
     double espera = 0;
-    double completa = rodar(dm, true, espera);
+    double completa = rodar(dm, sessao, true, espera);
     std::printf("sincronização completa, 50.000 produtos + cidades: %.2f s (espera máxima da UI: %.1f ms)\n",
                 completa, espera);
-    double repetida = rodar(dm, true, espera);
+    double repetida = rodar(dm, sessao, true, espera);
     std::printf("segunda sincronização (upsert de 50.000 produtos): %.2f s (espera máxima da UI: %.1f ms)\n",
                 repetida, espera);
 
@@ -93,8 +94,8 @@ int main() {
     controle.baseUrl = sim.raiz();
     controle.caFile = sim.ca().string();
     mvf::ErpClient(controle).post("_controle/produtos?quantidade=150000", "{}", "");
-    dm.RetornaUsuario("demo", "demo", erro);
-    double grande = rodar(dm, false, espera);
+    dm.RetornaUsuario("demo", "demo", sessao, erro);
+    double grande = rodar(dm, sessao, false, espera);
     std::printf("produtos, resposta de ~50 MB (150.000 produtos): %.2f s (espera máxima da UI: %.1f ms)\n",
                 grande, espera);
     return 0;

@@ -1,4 +1,5 @@
 #include "AplicacaoQt.h"
+#include "JanelaFixture.h"
 #include "ServicosCargaFalsos.h"
 #include "app/Aplicacao.h"
 #include "app/GerenciadorAlertas.h"
@@ -72,12 +73,7 @@ protected:
     std::string ini() const { return dir.read("balanca.ini"); }
     void escreverIni(const std::string& texto) { dir.write("balanca.ini", texto); }
 
-    static QStringList mensagens() {
-        QStringList r;
-        for (JanelaAlerta* j : GerenciadorAlertas::Instancia()->Janelas())
-            r << j->Mensagem();
-        return r;
-    }
+    static QStringList mensagens() { return test::MensagensNaTela(); }
 };
 
 TEST_F(ConfiguracaoJanelaTest, TheFirstStartCreatesTheFileWithTheFourLoadKeys) {

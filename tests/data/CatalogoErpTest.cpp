@@ -3,6 +3,7 @@
 #include "data/CatalogoErp.h"
 #include "data/CidadesScript.h"
 #include "data/JsonLeitura.h"
+#include "support/VariavelAmbiente.h"
 
 #include <future>
 #include <regex>
@@ -37,7 +38,7 @@ protected:
     Catalogo() { entrar(); }
 
     bool obter(const std::string& entidade, std::string& erro) {
-        return dm.GetDados(entidade, gravado.status, erro);
+        return dm.GetDados(entidade, sessao, gravado.status, erro);
     }
     void obterOk(const std::string& entidade) {
         std::string erro;
@@ -57,7 +58,7 @@ json produto(int codigo, json extra = json::object()) {
 
 TEST_F(Catalogo, SincronizacaoCompletaEmBancoNovo) {
     StatusGravado s;
-    dm.SincronizaDados(s.status);
+    dm.SincronizaDados(sessao, s.status);
     EXPECT_EQ(valor("SELECT count(*) FROM VENDEDOR"), "5");
     EXPECT_EQ(valor("SELECT count(*) FROM FORMA_PAGAMENTO"), "6");
     EXPECT_EQ(valor("SELECT count(*) FROM CLIENTE"), "30");
@@ -103,11 +104,12 @@ TEST_F(Catalogo, SincronizacaoCompletaEmBancoNovo) {
         << ultima;
     EXPECT_NE(ultima, "Data da ultima sicronização : 01/01/2020 10:00:00");
     EXPECT_EQ(valor("SELECT CONFIG_INICIAL FROM CONFIG"), "false");
-    EXPECT_EQ(dm.CarregarUsuarioLogado().ConfigInicial, "false");
+    dm.CarregarUsuarioLogado(sessao); // as the finishing step does
+    EXPECT_EQ(sessao.ConfigInicial, "false");
 
     // The second run leaves the cities alone.
     StatusGravado segunda;
-    dm.SincronizaDados(segunda.status);
+    dm.SincronizaDados(sessao, segunda.status);
     EXPECT_FALSE(segunda.recebeu("Cidades..."));
     EXPECT_EQ(valor("SELECT count(*) FROM CIDADE"), "5563");
     EXPECT_EQ(valor("SELECT count(*) FROM PRODUTO"), "300");
@@ -426,7 +428,7 @@ TEST_F(Catalogo, SincronizacaoQueFalhaNaoMexeNoEstado) {
     falha("RetornaTodosProdutos", "queda");
     StatusGravado s;
     try {
-        dm.SincronizaDados(s.status);
+        dm.SincronizaDados(sessao, s.status);
         FAIL();
     } catch (const std::exception& e) {
         EXPECT_EQ(std::string(e.what()).rfind("REST", 0), 0u) << e.what();
@@ -439,7 +441,7 @@ TEST_F(Catalogo, SincronizacaoQueFalhaNaoMexeNoEstado) {
     falha("RetornaTodosProdutos", "nenhuma");
     falha("retornausuario", "401");
     try {
-        dm.SincronizaDados(s.status);
+        dm.SincronizaDados(sessao, s.status);
         FAIL();
     } catch (const std::exception& e) {
         EXPECT_STREQ(e.what(), "Usuário ou senha inválidos!");
@@ -526,7 +528,7 @@ TEST_F(CatalogoLimites, RespostaMaiorQueOLimiteParaSemGravarNada) {
     StatusDados status;
     std::string erro;
     try {
-        dm.GetDados("Produtos", status, erro);
+        dm.GetDados("Produtos", sessao, status, erro);
         FAIL();
     } catch (const std::exception& e) {
         EXPECT_EQ(std::string(e.what()).rfind("REST", 0), 0u) << e.what();
@@ -537,19 +539,23 @@ TEST_F(CatalogoLimites, RespostaMaiorQueOLimiteParaSemGravarNada) {
 }
 
 TEST(ErpConfig, EnderecoECaVemDoAmbiente) {
-    ::unsetenv("MARIVELTA_ERP_URL");
-    ::unsetenv("MARIVELTA_ERP_CA");
-    ErpConfig padrao = ErpConfig::fromEnvironment();
+    ErpConfig padrao;
+    {
+        test::VariavelAmbiente url("MARIVELTA_ERP_URL", std::nullopt);
+        test::VariavelAmbiente ca("MARIVELTA_ERP_CA", std::nullopt);
+        padrao = ErpConfig::fromEnvironment();
+    }
     EXPECT_EQ(padrao.baseUrl.rfind("https://", 0), 0u);
     EXPECT_EQ(padrao.baseUrl.substr(padrao.baseUrl.size() - 15), "/api/mobilidade");
     EXPECT_EQ(padrao.caFile, "");
     EXPECT_EQ(padrao.connectTimeoutMs, 30000);
     EXPECT_EQ(padrao.readTimeoutMs, 30000);
-    ::setenv("MARIVELTA_ERP_URL", "https://erp.loja.test:9443/api/mobilidade/", 1);
-    ::setenv("MARIVELTA_ERP_CA", "/etc/loja/ca.pem", 1);
-    ErpConfig ambiente = ErpConfig::fromEnvironment();
-    ::unsetenv("MARIVELTA_ERP_URL");
-    ::unsetenv("MARIVELTA_ERP_CA");
+    ErpConfig ambiente;
+    {
+        test::VariavelAmbiente url("MARIVELTA_ERP_URL", "https://erp.loja.test:9443/api/mobilidade/");
+        test::VariavelAmbiente ca("MARIVELTA_ERP_CA", "/etc/loja/ca.pem");
+        ambiente = ErpConfig::fromEnvironment();
+    }
     EXPECT_EQ(ambiente.caFile, "/etc/loja/ca.pem");
     EXPECT_EQ(ErpClient(ambiente).url("RetornaVendedores?empresaCodigo=3"),
               "https://erp.loja.test:9443/api/mobilidade/RetornaVendedores?empresaCodigo=3");

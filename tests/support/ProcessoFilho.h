@@ -121,7 +121,7 @@ inline ResultadoPrograma executarComando(const std::string& linha, const Ambient
 class ProcessoFilho {
 public:
     explicit ProcessoFilho(const std::vector<std::string>& argumentos, int sinalParada = SIGTERM,
-                           std::chrono::milliseconds espera = std::chrono::seconds(20))
+                           std::chrono::milliseconds espera = std::chrono::seconds(60))
         : sinalParada_(sinalParada) {
         const detalhe::LinhaExec linha(argumentos, {});
         int canal[2];
