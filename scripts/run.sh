@@ -35,5 +35,12 @@ if [ ! -e "$MARIVELTA_HOME/balanca.ini" ]; then
     "$MARIVELTA_HOME/cargas" >"$MARIVELTA_HOME/balanca.ini"
   echo "Cargas de balança: $MARIVELTA_HOME/cargas (Toledo MGV6; troque em Configuração de balança)"
 fi
+# The label templates start from the delivered base.fr3; an existing folder is left as it is.
+if [ ! -e "$MARIVELTA_HOME/etiquetas/base.fr3" ]; then
+  mkdir -p "$MARIVELTA_HOME/etiquetas"
+  cp "$root/data/etiquetas/base.fr3" "$MARIVELTA_HOME/etiquetas/base.fr3"
+  # One template registered, so a newcomer can pick products and see labels at once.
+  "$build/src/cli/mvf" etiqueta cadastrar --nome GONDOLA --descricao "ETIQUETA DE GONDOLA 3 COLUNAS"
+fi
 sleep 0.5
 "$build/src/app/MariveltaFerramentas"

@@ -16,5 +16,9 @@ int runCargaBanco(const std::vector<std::string>& args);
 // mvf etiqueta cadastrar: registers a label template and makes its file from base.fr3.
 int runEtiquetaCadastrar(const std::vector<std::string>& args);
 #endif
+#ifdef MVF_HAS_LABELS
+// mvf etiqueta pdf: a label template filled with a print list (or the demo rows) as a PDF.
+int runEtiqueta(const std::vector<std::string>& args);
+#endif
 
 } // namespace mvf::cli

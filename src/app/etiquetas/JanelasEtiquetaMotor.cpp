@@ -61,13 +61,7 @@ void JanelasEtiquetaMotor::AbrirPrevia(const std::filesystem::path& arquivo,
 }
 
 void JanelasEtiquetaMotor::RemoverCampos(std::int64_t IDTEMP) {
-    std::vector<labels::LinhaEtiqueta> restantes;
-    for (const auto& linha : _cdsCamposEtiqueta.linhas())
-        if (linha[CampoEtiqueta::IDTEMP].isNull() || linha[CampoEtiqueta::IDTEMP].toLongLong() != IDTEMP)
-            restantes.push_back(linha);
-    _cdsCamposEtiqueta.esvaziar();
-    for (auto& linha : restantes)
-        _cdsCamposEtiqueta.adicionar(std::move(linha));
+    _cdsCamposEtiqueta.removerIdTemp(IDTEMP);
 }
 
 } // namespace mvf
