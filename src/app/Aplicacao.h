@@ -60,6 +60,7 @@ public:
     SegundoPlano& Plano() { return *segundoPlano_; }
     ControlePesagem& Pesagem() { return *pesagem_; }
     ControleEtiquetas& Etiquetas() { return *etiquetas_; }
+    JanelasEtiqueta& JanelasDeEtiqueta() { return *janelasEtiqueta_; }
     Trabalhadores& Workers() { return trabalhadores_; }
     T_dmDados& Dados() { return dados_; }
     const std::string& ErroConexao() const { return erroConexao_; }
