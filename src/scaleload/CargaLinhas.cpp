@@ -4,6 +4,7 @@
 #include "core/Utf8.h"
 
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 
 namespace mvf {
@@ -21,14 +22,22 @@ constexpr char kSubstituto[] = "\xEF\xBF\xBD";
 
 void empacotar(std::string_view line, std::string& out) {
     out.clear();
-    for (std::size_t i = 0; i < line.size();) {
-        const char c = line[i];
-        if (c == ' ') {
-            std::size_t fim = i;
-            while (fim < line.size() && line[fim] == ' ')
-                ++fim;
-            std::size_t n = fim - i;
-            i = fim;
+    const char* p = line.data();
+    const char* const fim = p + line.size();
+    while (p < fim) {
+        // Copy the run up to the next space or stray 0xFF in one piece.
+        const char* q = p;
+        while (q < fim && *q != ' ' && static_cast<unsigned char>(*q) != kEspacos)
+            ++q;
+        out.append(p, static_cast<std::size_t>(q - p));
+        p = q;
+        if (p == fim)
+            break;
+        if (*p == ' ') {
+            while (q < fim && *q == ' ')
+                ++q;
+            std::size_t n = static_cast<std::size_t>(q - p);
+            p = q;
             while (n >= kMenorSequencia) {
                 const std::size_t parte = n > kMaiorSequencia ? kMaiorSequencia : n;
                 out += static_cast<char>(kEspacos);
@@ -36,12 +45,9 @@ void empacotar(std::string_view line, std::string& out) {
                 n -= parte;
             }
             out.append(n, ' ');
-        } else if (static_cast<unsigned char>(c) == kEspacos) {
-            out += kSubstituto;
-            ++i;
         } else {
-            out += c;
-            ++i;
+            out += kSubstituto;
+            ++p;
         }
     }
 }
@@ -87,16 +93,58 @@ private:
     std::size_t espacos_ = 0;
 };
 
+// The packed line with its letters case-folded, space counts kept. ASCII goes eight bytes at a
+// time: a byte from 'A' to 'Z' gets the 0x20 bit; anything else decodes and folds as UTF-8.
+void dobrarEmpacotada(std::string_view packed, std::string& out) {
+    constexpr std::uint64_t kAltos = 0x8080808080808080ull;
+    out.resize(packed.size());
+    char* destino = out.data();
+    std::size_t usado = 0;
+    for (std::size_t i = 0; i < packed.size();) {
+        if (i + 8 <= packed.size()) {
+            std::uint64_t w;
+            std::memcpy(&w, packed.data() + i, 8);
+            if ((w & kAltos) == 0) {
+                const std::uint64_t aPartirDeA = w + 0x3F3F3F3F3F3F3F3Full;
+                const std::uint64_t depoisDeZ = w + 0x2525252525252525ull;
+                w |= ((aPartirDeA & ~depoisDeZ) & kAltos) >> 2;
+                std::memcpy(destino + usado, &w, 8);
+                usado += 8;
+                i += 8;
+                continue;
+            }
+        }
+        const auto byte = static_cast<unsigned char>(packed[i]);
+        if (byte < 0x80) {
+            destino[usado++] = static_cast<char>((byte >= 'A' && byte <= 'Z') ? byte + 32 : byte);
+            ++i;
+        } else if (byte == kEspacos) {
+            destino[usado++] = packed[i];
+            destino[usado++] = packed[i + 1];
+            i += 2;
+        } else {
+            // A folded character can take more bytes than the original (U+023A is two, its small
+            // form three), so this path writes through the string.
+            out.resize(usado);
+            utf8::append(out, casefold::fold(utf8::next(packed, i)));
+            usado = out.size();
+            out.resize(usado + (packed.size() - i) + 4);
+            destino = out.data();
+        }
+    }
+    out.resize(usado);
+}
+
 } // namespace
 
 CargaLinhas::CargaLinhas() : index_(0, FoldedHash{this}, FoldedEqual{this}) {}
 
 std::size_t CargaLinhas::FoldedHash::operator()(std::uint32_t index) const {
-    // FNV-1a over the folded characters.
-    std::uint64_t h = 14695981039346656037ull;
-    for (Leitor l(owner->linhas_[index]); !l.fim();)
-        h = (h ^ static_cast<std::uint64_t>(l.proximo())) * 1099511628211ull;
-    return static_cast<std::size_t>(h);
+    // Equal lines ignoring case have their spaces in the same places, so the space counts can
+    // be hashed as they are packed; the rest is hashed in its folded form.
+    thread_local std::string dobrada;
+    dobrarEmpacotada(owner->linhas_[index], dobrada);
+    return std::hash<std::string_view>{}(dobrada);
 }
 
 bool CargaLinhas::FoldedEqual::operator()(std::uint32_t a, std::uint32_t b) const {

@@ -76,15 +76,13 @@ TEST(CargaLinhas, SpaceRunsOfDifferentLengthsDiffer) {
 }
 
 // The hashed list must keep exactly the lines the plain linear, case-blind search keeps.
-TEST(CargaLinhas, SameResultAsTheLinearSearch) {
+void compararComALinear(const std::vector<std::string>& pecas, int maximoDePecas) {
     std::mt19937 rng(12345);
-    const std::vector<std::string> pecas = {"a", "A", "ç", "Ç", "é",    "É",    "b",
-                                            " ", "0", "Ж", "ж", "    ", "     "};
     CargaLinhas rapida;
     std::vector<std::string> linear;
     for (int i = 0; i < 3000; ++i) {
         std::string linha;
-        const int n = 1 + static_cast<int>(rng() % 4);
+        const int n = 1 + static_cast<int>(rng() % static_cast<unsigned>(maximoDePecas));
         for (int k = 0; k < n; ++k)
             linha += pecas[rng() % pecas.size()];
         bool existe = false;
@@ -98,6 +96,18 @@ TEST(CargaLinhas, SameResultAsTheLinearSearch) {
         EXPECT_EQ(rapida.AddOnce(linha), !existe) << linha;
     }
     EXPECT_EQ(todas(rapida), linear);
+}
+
+TEST(CargaLinhas, SameResultAsTheLinearSearch) {
+    compararComALinear({"a", "A", "ç", "Ç", "é", "É", "b", " ", "0", "Ж", "ж", "    ", "     "}, 4);
+}
+
+// Long ASCII runs go through the word-at-a-time fold; letters whose folded form has another
+// byte length (İ folds to i) shift the runs that follow.
+TEST(CargaLinhas, SameResultAsTheLinearSearchOnLongRecords) {
+    compararComALinear({"QUEIJO PRATO", "queijo prato", "Queijo Prato", "İ", "I", "i", "Ÿ", "ÿ", "Ç", "ç",
+                        std::string(300, ' '), std::string(7, ' '), "@[`{Z", "@[`{z", "0123456789"},
+                       5);
 }
 
 } // namespace
