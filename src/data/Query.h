@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
+
+struct sqlite3_stmt;
 
 namespace mvf {
 
@@ -35,6 +38,9 @@ private:
 class Query {
 public:
     explicit Query(SqliteConnection& connection) : connection_(connection) {}
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
 
     void setSQL(std::string sql);
     const std::string& sql() const { return sql_; }
@@ -67,10 +73,21 @@ public:
     const std::vector<std::vector<SqlValue>>& rows() const { return rows_; }
 
 private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* s) const;
+    };
+
     int run(bool keepRows);
+    int execute(sqlite3* db, sqlite3_stmt* stmt, bool keepRows);
+    void forgetPrepared();
 
     SqliteConnection& connection_;
     std::string sql_;
+    // A text of one statement that returns no rows stays prepared between runs: a bulk load
+    // runs the same upsert tens of thousands of times, and preparing it was most of the cost
+    // of one row.
+    std::unique_ptr<sqlite3_stmt, StatementDeleter> prepared_;
+    sqlite3* preparedOn_ = nullptr;
     std::map<std::string, SqlValue> params_;
     bool active_ = false;
     std::vector<std::string> columns_;
