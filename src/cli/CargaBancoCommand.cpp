@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <utility>
 
 namespace mvf::cli {
 
@@ -84,7 +85,7 @@ int runCargaBanco(const std::vector<std::string>& args) {
     BarraProgresso barra(std::cerr);
     mostrarProgresso(carga, barra);
     try {
-        GerarCargaProdutos(carga, modelo, produtos, valores["--dir"]);
+        GerarCargaProdutos(carga, modelo, std::move(produtos), valores["--dir"]);
     } catch (const std::exception& e) {
         barra.concluir();
         imprimirArquivos(carga);

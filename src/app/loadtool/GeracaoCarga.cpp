@@ -3,6 +3,7 @@
 #include "scaleload/tool/CampoCodigoProduto.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace mvf {
 
@@ -58,7 +59,7 @@ void GeracaoCarga::executar() {
     std::vector<ProdutoCarga> produtos = servicos_.ConsultarProdutos(ConsultaProdutosCarga(coluna), coluna);
 
     try {
-        GerarCargaProdutos(carga_, pagina_.Modelo(), produtos, diretorio);
+        GerarCargaProdutos(carga_, pagina_.Modelo(), std::move(produtos), diretorio);
         pagina_.GravarDataUltimaCarga();
         pagina_.CarregarConfiguracao();
     } catch (const std::exception& e) {
