@@ -144,11 +144,11 @@ int main(int argc, char** argv) {
     // balNenhum has no protocol to read.
     for (int ordinal = 1; ordinal < mvf::QuantidadeModelos; ++ordinal) {
         const M m = *mvf::ModeloPorOrdinal(ordinal);
-        medir(pior, mvf::NomeModelo(m) + " TCP, porta aberta", m, false, true, leituras);
+        medir(pior, sim, mvf::NomeModelo(m) + " TCP, porta aberta", m, false, true, leituras);
     }
-    medir(pior, "balToledo TCP, abre e fecha", M::balToledo, false, false, leituras);
-    medir(pior, "balToledo pty, abre e fecha", M::balToledo, true, false, leituras);
-    medir(pior, "balFilizola pty, porta aberta", M::balFilizola, true, true, leituras);
+    medir(pior, sim, "balToledo TCP, abre e fecha", M::balToledo, false, false, leituras);
+    medir(pior, sim, "balToledo pty, abre e fecha", M::balToledo, true, false, leituras);
+    medir(pior, sim, "balFilizola pty, porta aberta", M::balFilizola, true, true, leituras);
     std::printf("\npior custo de uma leitura: %.3f ms (%s)\n", pior.maximo, pior.onde.c_str());
     return 0;
 }

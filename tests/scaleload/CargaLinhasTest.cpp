@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 #include <string>
 #include <vector>
@@ -60,6 +61,26 @@ TEST(CargaLinhas, LinesReadBackExactly) {
         else
             EXPECT_EQ(lidas[i], linhas[i]) << i;
     }
+}
+
+// Runs of spaces and stray bytes at every offset and length around the eight-byte steps.
+TEST(CargaLinhas, EveryAlignmentReadsBackAndFoldsAlike) {
+    for (std::size_t antes = 0; antes < 10; ++antes)
+        for (std::size_t espacos = 1; espacos < 10; ++espacos)
+            for (const std::string fim : {"", "x", "XYZWVUTSRQ", "\xFF"}) {
+                const std::string linha =
+                    std::string("ABCDEFGHIJ").substr(0, antes) + std::string(espacos, ' ') + fim;
+                CargaLinhas l;
+                l.Add(linha);
+                const std::string esperada =
+                    fim == "\xFF" ? linha.substr(0, linha.size() - 1) + "\xEF\xBF\xBD" : linha;
+                EXPECT_EQ(l.Line(0), esperada);
+                std::string minusculas = linha;
+                for (char& c : minusculas)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                EXPECT_FALSE(l.AddOnce(minusculas)) << linha;
+                EXPECT_TRUE(l.AddOnce(minusculas + " ")) << linha;
+            }
 }
 
 TEST(CargaLinhas, SpaceRunsOfDifferentLengthsDiffer) {
