@@ -137,6 +137,9 @@ double rodar(mvf::T_dmDados& dm, bool completa, double& esperaMaximaMs) {
 // Where the time of the products run goes: the answer, its parse, and the rest (reading the
 // elements, binding, storing and committing).
 void decompor(mvf::T_dmDados& dm, const std::filesystem::path& pasta) {
+    std::string erro;
+    if (!dm.RetornaUsuario("demo", "demo", erro))
+        std::fprintf(stderr, "login: %s\n", erro.c_str());
     const mvf::TUsuarioLogado u = mvf::UsuarioLogado();
     auto t0 = Clock::now();
     mvf::ErpResposta resposta =
@@ -146,9 +149,9 @@ void decompor(mvf::T_dmDados& dm, const std::filesystem::path& pasta) {
     nlohmann::json lista = mvf::json_leitura::analisar(resposta.body);
     const double analise = segundos(Clock::now() - t0);
     mvf::StatusDados status;
-    std::string erro;
     t0 = Clock::now();
-    dm.GetDados("Produtos", status, erro);
+    if (!dm.GetDados("Produtos", status, erro))
+        std::fprintf(stderr, "produtos: %s\n", erro.c_str());
     const double total = segundos(Clock::now() - t0);
     std::printf(
         "  produtos (%zu, %.1f MB): busca %.3f s, análise do JSON %.3f s, gravação %.3f s (total %.3f s)\n",
