@@ -1,20 +1,15 @@
 #include "app/Programa.h"
 
-#include "app/GanchosJanela.h"
-#include "app/ServicosDados.h"
-#include "app/TMensageAnimada.h"
+#include "app/Aplicacao.h"
 #include "app/T_frmFerramentasMv.h"
-#include "app/pages/PaginaLogin.h"
-#include "app/pages/PaginaSincronizacao.h"
 #include "core/Locale.h"
 #include "data/ProgramFolder.h"
-#include "data/T_dmDados.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPointer>
 #include <clocale>
 #include <filesystem>
 #include <iostream>
@@ -66,29 +61,26 @@ int ExecutarPrograma(int argc, char** argv) {
 
     // A database that cannot be opened is reported; the program keeps running and later database
     // operations report their own errors.
-    T_dmDados dados(pasta);
-    std::string erroConexao;
-    try {
-        dados.ConectarBanco();
-    } catch (const std::exception& e) {
-        erroConexao = e.what();
-        std::cerr << erroConexao << std::endl;
-    }
-
-    T_frmFerramentasMv janela(FonteParametrosDe(dados), GanchosDoPrograma(), &dados);
-    janela._abaLogin->setServico(ServicoLoginDe(dados));
-    janela._abaSincronizacao->setServico(ServicoSincronizacaoDe(dados));
-    if (!erroConexao.empty())
-        TMensageAnimada::Show("", erroConexao, MsgBoxTypes::mabtErro);
+    Aplicacao aplicacao(pasta);
+    T_frmFerramentasMv& janela = aplicacao.Janela();
     QObject::connect(&janela, &T_frmFerramentasMv::encerrada, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    instancia.escutar([&janela] {
+    // The listener may call after the window is gone (it lives as long as the claim); the hand-off
+    // goes to the application object, which outlives both, and looks for the window there.
+    QPointer<T_frmFerramentasMv> alvo(&janela);
+    instancia.escutar([&app, alvo] {
         QMetaObject::invokeMethod(
-            &janela, [&janela] { janela.MostrarEmPrimeiroPlano(); }, Qt::QueuedConnection);
+            &app,
+            [alvo] {
+                if (alvo)
+                    alvo->MostrarEmPrimeiroPlano();
+            },
+            Qt::QueuedConnection);
     });
-    if (!GanchosDoPrograma().PrepararInicio)
-        janela.showMaximized();
-    return app.exec();
+    aplicacao.Iniciar();
+    const int codigo = app.exec();
+    aplicacao.Encerrar();
+    return codigo;
 }
 
 } // namespace mvf

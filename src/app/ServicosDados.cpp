@@ -4,31 +4,33 @@
 
 namespace mvf {
 
-FonteParametros FonteParametrosDe(T_dmDados& dados) {
-    FonteParametros f;
-    f.CarregarUsuario = [&dados] {
-        TUsuarioLogado usuario = dados.CarregarUsuarioLogado();
-        return FonteParametros::Lembrado{usuario.Lembrar, usuario.NomeLogin, usuario.senha};
-    };
-    f.GetUltimaSincronia = [&dados] { return dados.GetUltimaSincronia(); };
-    f.ConfiguracaoInicial = [&dados] { return dados.ConfiguracaoInicial(); };
-    return f;
+FonteParametros::Lembrado ServicosDados::CarregarUsuario() {
+    TUsuarioLogado usuario = dados_.CarregarUsuarioLogado();
+    return Lembrado{usuario.Lembrar, usuario.NomeLogin, usuario.senha};
 }
 
-ServicoLogin ServicoLoginDe(T_dmDados& dados) {
-    ServicoLogin s;
-    s.RetornaUsuario = [&dados](const std::string& login, const std::string& senha, std::string& erro) {
-        return dados.RetornaUsuario(login, senha, erro);
-    };
-    s.LembrarLogin = [&dados](const std::string& status) { dados.LembrarLogin(status); };
-    return s;
+std::string ServicosDados::GetUltimaSincronia() {
+    return dados_.GetUltimaSincronia();
 }
 
-ServicoSincronizacao ServicoSincronizacaoDe(T_dmDados& dados) {
-    ServicoSincronizacao s;
-    s.Sincronizar = [&dados](StatusDados& status) { dados.SincronizaDados(status); };
-    s.Concluir = [&dados] { return dados.ConcluirSincronizacao(); };
-    return s;
+bool ServicosDados::ConfiguracaoInicial() {
+    return dados_.ConfiguracaoInicial();
+}
+
+bool ServicosDados::RetornaUsuario(const std::string& login, const std::string& senha, std::string& erro) {
+    return dados_.RetornaUsuario(login, senha, erro);
+}
+
+void ServicosDados::LembrarLogin(const std::string& status) {
+    dados_.LembrarLogin(status);
+}
+
+void ServicosDados::Sincronizar(StatusDados& status) {
+    dados_.SincronizaDados(status);
+}
+
+std::string ServicosDados::Concluir() {
+    return dados_.ConcluirSincronizacao();
 }
 
 } // namespace mvf

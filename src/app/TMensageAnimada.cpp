@@ -30,8 +30,9 @@ GerenciadorAlertas* TMensageAnimada::Show(const std::string& LnTitulo, const std
     if (NaThreadUi())
         mostrarNaThreadUi(LnTitulo, LnMensagem, TypeBox);
     else
-        PostarNaThreadUi(
-            [LnTitulo, LnMensagem, TypeBox] { mostrarNaThreadUi(LnTitulo, LnMensagem, TypeBox); });
+        PostarNaThreadUi(gerenciador, [LnTitulo, LnMensagem, TypeBox] {
+            mostrarNaThreadUi(LnTitulo, LnMensagem, TypeBox);
+        });
     return gerenciador;
 }
 

@@ -12,7 +12,6 @@
 #include "app/pages/PaginaLog.h"
 #include "app/pages/PaginaLogin.h"
 #include "app/pages/PaginaSincronizacao.h"
-#include "platform/Elevacao.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -23,10 +22,9 @@
 
 namespace mvf {
 
-T_frmFerramentasMv::T_frmFerramentasMv(FonteParametros fonte, GanchosJanela ganchos, T_dmDados* dados,
-                                       QWidget* parent)
-    : QMainWindow(parent), fonte_(std::move(fonte)), ganchos_(std::move(ganchos)), dados_(dados),
-      trabalhadores_(std::make_unique<Trabalhadores>()) {
+T_frmFerramentasMv::T_frmFerramentasMv(const PaginasPrincipais& paginas, FonteParametros& fonte,
+                                       CicloJanela& ciclo, Trabalhadores& trabalhadores, QWidget* parent)
+    : QMainWindow(parent), paginas_(paginas), fonte_(fonte), ciclo_(ciclo), trabalhadores_(trabalhadores) {
     setObjectName("T_frmFerramentasMv");
     setWindowTitle("Marivelta Vuzurevedev");
     setWindowState(Qt::WindowMaximized);
@@ -36,6 +34,7 @@ T_frmFerramentasMv::T_frmFerramentasMv(FonteParametros fonte, GanchosJanela ganc
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     dxNavBar1 = new PainelNavegacao(central);
+    dxNavBar1->setObjectName("dxNavBar1");
     // The page host has no tab headers: a page shows only when code makes it active.
     _pgcPrincipal = new QStackedWidget(central);
     _pgcPrincipal->setObjectName("_pgcPrincipal");
@@ -43,67 +42,38 @@ T_frmFerramentasMv::T_frmFerramentasMv(FonteParametros fonte, GanchosJanela ganc
     layout->addWidget(_pgcPrincipal, 1);
     setCentralWidget(central);
 
-    _abaLogin = new PaginaLogin(*trabalhadores_, _pgcPrincipal);
-    _abaHome = new PaginaHome(_pgcPrincipal);
-    _abaSincronizacao = new PaginaSincronizacao(*trabalhadores_, _pgcPrincipal);
-    _tabImprimirEtiqueta = new PaginaImprimirEtiqueta(*this, _pgcPrincipal);
-    _tabCadastroDeEtiqueta = new PaginaCadastroEtiqueta(*this, _pgcPrincipal);
-    _abaConfBal = new PaginaConfBal(*this, _pgcPrincipal);
-    _abaLog = new PaginaLog(_pgcPrincipal);
-    _cxtabBalancaIntegrada = new PaginaBalancaIntegrada(*this, _pgcPrincipal);
-    for (QWidget* pagina : std::initializer_list<QWidget*>{_abaLogin, _abaHome, _abaSincronizacao,
-                                                           _tabImprimirEtiqueta, _tabCadastroDeEtiqueta,
-                                                           _abaConfBal, _abaLog, _cxtabBalancaIntegrada})
+    for (QWidget* pagina : std::initializer_list<QWidget*>{
+             paginas_._abaLogin, paginas_._abaHome, paginas_._abaSincronizacao, paginas_._tabImprimirEtiqueta,
+             paginas_._tabCadastroDeEtiqueta, paginas_._abaConfBal, paginas_._abaLog,
+             paginas_._cxtabBalancaIntegrada})
         _pgcPrincipal->addWidget(pagina);
-    _pgcPrincipal->setCurrentWidget(_abaLogin);
+    _pgcPrincipal->setCurrentWidget(paginas_._abaLogin);
 
     connect(dxNavBar1, &PainelNavegacao::acionada, this, &T_frmFerramentasMv::acionar);
-    connect(_abaLogin, &PaginaLogin::encerrarSolicitado, this, &T_frmFerramentasMv::_btnNavBar1Group4Click);
-    connect(_abaLogin, &PaginaLogin::loginValidado, this, &T_frmFerramentasMv::aoValidarLogin);
-    connect(_abaSincronizacao, &PaginaSincronizacao::ultimaSincroniaAlterada,
-            _abaConfBal->_lblUltimaSincFrente, &QLabel::setText);
-    connect(_abaSincronizacao, &PaginaSincronizacao::recarregarParametros, this,
+    connect(paginas_._abaLogin, &PaginaLogin::encerrarSolicitado, this,
+            &T_frmFerramentasMv::_btnNavBar1Group4Click);
+    connect(paginas_._abaLogin, &PaginaLogin::loginValidado, this, &T_frmFerramentasMv::aoValidarLogin);
+    connect(paginas_._abaSincronizacao, &PaginaSincronizacao::ultimaSincroniaAlterada,
+            paginas_._abaConfBal->_lblUltimaSincFrente, &QLabel::setText);
+    connect(paginas_._abaSincronizacao, &PaginaSincronizacao::recarregarParametros, this,
             &T_frmFerramentasMv::paramentrosInicias);
-    connect(_abaSincronizacao, &PaginaSincronizacao::linhaDeLog, this,
-            [this](const QString& linha) { AdicionarLog(linha.toStdString()); });
-
-    dxFluentDesignFormCreate();
-}
-
-T_frmFerramentasMv::~T_frmFerramentasMv() {
-    // Everything that still works for the window ends while the whole window exists: first the
-    // monitor thread (as closing does), then the workers, which hand steps to the pages (the
-    // events served meanwhile may start more; they are waited for as well).
-    if (FInternetCheckThread) {
-        FInternetCheckThread->Terminate();
-        FInternetCheckThread->WaitFor();
-        FInternetCheckThread.reset();
-    }
-    trabalhadores_->AguardarTodos();
-    trabalhadores_.reset();
-    // Helpers attached to the window (controllers of pages, background running) use its pages and
-    // may still be finishing work: they go next, while every page exists. Qt would otherwise
-    // delete them after the widgets created before them.
-    const QObjectList filhos = children();
-    for (QObject* filho : filhos)
-        if (!filho->isWidgetType() && !qobject_cast<QLayout*>(filho))
-            delete filho;
+    PaginaLog* log = paginas_._abaLog;
+    connect(paginas_._abaSincronizacao, &PaginaSincronizacao::linhaDeLog, log,
+            [log](const QString& linha) { log->AdicionarLinha(linha.toStdString()); });
 }
 
 void T_frmFerramentasMv::dxFluentDesignFormCreate() {
-    if (ganchos_.PreencherModelosBalanca)
-        ganchos_.PreencherModelosBalanca(*this);
-    if (ganchos_.PrepararInicio)
-        ganchos_.PrepararInicio(*this);
+    paginas_._cxtabBalancaIntegrada->PreencherModelos();
+    ciclo_.PrepararInicio();
     // Nothing to navigate to before a login.
     dxNavBar1->setRecolhido(true);
     dxNavBar1->setEnabled(false);
-    _abaLogin->_lblCarregando->clear();
-    _abaSincronizacao->_lblStatus->clear();
+    paginas_._abaLogin->_lblCarregando->clear();
+    paginas_._abaSincronizacao->_lblStatus->clear();
     // The stored login is read off the UI thread; its page changes wait for the message loop, so
     // they run once every start-up module exists.
-    trabalhadores_->Iniciar([this] { paramentrosInicias(); });
-    CarregarConfiguracao();
+    trabalhadores_.Iniciar([this] { paramentrosInicias(); });
+    ciclo_.CarregarConfiguracao();
 }
 
 void T_frmFerramentasMv::showEvent(QShowEvent* event) {
@@ -112,8 +82,9 @@ void T_frmFerramentasMv::showEvent(QShowEvent* event) {
 }
 
 void T_frmFerramentasMv::dxFluentDesignFormShow() {
-    _tabCadastroDeEtiqueta->OcultarEdicao();
-    trabalhadores_->Iniciar([this] { ExecutarNaThreadUi([this] { _abaLogin->PrepararFoco(); }); });
+    paginas_._tabCadastroDeEtiqueta->OcultarEdicao();
+    PaginaLogin* login = paginas_._abaLogin;
+    trabalhadores_.Iniciar([login] { ExecutarNaThreadUi(login, [login] { login->PrepararFoco(); }); });
 }
 
 void T_frmFerramentasMv::closeEvent(QCloseEvent* event) {
@@ -126,17 +97,13 @@ void T_frmFerramentasMv::closeEvent(QCloseEvent* event) {
 }
 
 bool T_frmFerramentasMv::dxFluentDesignFormCloseQuery() {
-    if (FnEncerrar || !ganchos_.PodeFechar)
+    if (fnEncerrar_)
         return true;
-    return ganchos_.PodeFechar(*this);
+    return ciclo_.PodeFechar();
 }
 
 void T_frmFerramentasMv::dxFluentDesignFormClose() {
-    if (FInternetCheckThread) {
-        FInternetCheckThread->Terminate();
-        FInternetCheckThread->WaitFor();
-        FInternetCheckThread.reset();
-    }
+    ciclo_.AoFechar();
     emit encerrada();
 }
 
@@ -180,40 +147,40 @@ void T_frmFerramentasMv::acionar(AcaoNavegacao acao) {
 }
 
 void T_frmFerramentasMv::_btnNavBar1Group2Click() {
-    AtivarPagina(_abaSincronizacao);
+    AtivarPagina(paginas_._abaSincronizacao);
 }
 
 void T_frmFerramentasMv::_btnNavBar1Group3Click() {
-    AtivarPagina(_abaConfBal);
-    _abaConfBal->SelecionarSubPagina(1);
+    AtivarPagina(paginas_._abaConfBal);
+    paginas_._abaConfBal->SelecionarSubPagina(1);
 }
 
 void T_frmFerramentasMv::_btnNavBar1Group4Click() {
-    FnEncerrar = true;
+    fnEncerrar_ = true;
     close();
 }
 
 void T_frmFerramentasMv::_btnNavBar1Group5Click() {
-    AtivarPagina(_abaLog);
+    AtivarPagina(paginas_._abaLog);
 }
 
 void T_frmFerramentasMv::dxNavBar1Item2Click() {
-    AtivarPagina(_tabImprimirEtiqueta);
-    _tabImprimirEtiqueta->ListarProdutos();
+    AtivarPagina(paginas_._tabImprimirEtiqueta);
+    paginas_._tabImprimirEtiqueta->ListarProdutos();
 }
 
 void T_frmFerramentasMv::dxNavBar1Item3Click() {
-    _tabCadastroDeEtiqueta->PrepararLista();
-    AtivarPagina(_tabCadastroDeEtiqueta);
+    paginas_._tabCadastroDeEtiqueta->PrepararLista();
+    AtivarPagina(paginas_._tabCadastroDeEtiqueta);
 }
 
 void T_frmFerramentasMv::_btnConfBalancaClick() {
-    AtivarPagina(_abaConfBal);
-    _abaConfBal->SelecionarSubPagina(0);
+    AtivarPagina(paginas_._abaConfBal);
+    paginas_._abaConfBal->SelecionarSubPagina(0);
 }
 
 void T_frmFerramentasMv::dxnvbrtmConfirBalIntegradaClick() {
-    AtivarPagina(_cxtabBalancaIntegrada);
+    AtivarPagina(paginas_._cxtabBalancaIntegrada);
 }
 
 void T_frmFerramentasMv::Encerrar1Click() {
@@ -222,36 +189,25 @@ void T_frmFerramentasMv::Encerrar1Click() {
 
 void T_frmFerramentasMv::paramentrosInicias() {
     try {
-        FonteParametros::Lembrado lembrado;
-        if (fonte_.CarregarUsuario)
-            lembrado = fonte_.CarregarUsuario();
-        ExecutarNaThreadUi([this, &lembrado] {
+        const FonteParametros::Lembrado lembrado = fonte_.CarregarUsuario();
+        ExecutarNaThreadUi(this, [this, &lembrado] {
             if (lembrado.Lembrar == "S")
-                _abaLogin->PreencherLembrado(lembrado.NomeLogin, lembrado.senha);
-            std::string ultima = fonte_.GetUltimaSincronia ? fonte_.GetUltimaSincronia() : std::string();
-            _abaSincronizacao->_lblDataHoraSinc->setText(QString::fromStdString(ultima));
-            _abaConfBal->_lblUltimaSincFrente->setText(_abaSincronizacao->_lblDataHoraSinc->text());
+                paginas_._abaLogin->PreencherLembrado(lembrado.NomeLogin, lembrado.senha);
+            QString ultima = QString::fromStdString(fonte_.GetUltimaSincronia());
+            paginas_._abaSincronizacao->_lblDataHoraSinc->setText(ultima);
+            paginas_._abaConfBal->_lblUltimaSincFrente->setText(ultima);
         });
     } catch (const std::exception& e) {
         TMensageAnimada::Show("", e.what(), MsgBoxTypes::mabtErro);
     }
 }
 
-void T_frmFerramentasMv::AdicionarLog(const std::string& linha) {
-    _abaLog->AdicionarLinha(linha);
-}
-
-void T_frmFerramentasMv::CarregarConfiguracao() {
-    if (ganchos_.CarregarConfiguracao)
-        ganchos_.CarregarConfiguracao(*this);
-}
-
 void T_frmFerramentasMv::aoValidarLogin() {
     dxNavBar1->setEnabled(true);
     dxNavBar1->setRecolhido(false);
-    CarregarConfiguracao();
-    bool pendente = fonte_.ConfiguracaoInicial ? fonte_.ConfiguracaoInicial() : false;
-    AtivarPagina(pendente ? static_cast<QWidget*>(_abaSincronizacao) : static_cast<QWidget*>(_abaHome));
+    ciclo_.CarregarConfiguracao();
+    AtivarPagina(fonte_.ConfiguracaoInicial() ? static_cast<QWidget*>(paginas_._abaSincronizacao)
+                                              : static_cast<QWidget*>(paginas_._abaHome));
 }
 
 void T_frmFerramentasMv::MostrarEmPrimeiroPlano() {
@@ -261,14 +217,6 @@ void T_frmFerramentasMv::MostrarEmPrimeiroPlano() {
     show();
     raise();
     activateWindow();
-}
-
-bool T_frmFerramentasMv::ExecutandoComoAdministrador() {
-    return mvf::ExecutandoComoAdministrador();
-}
-
-void T_frmFerramentasMv::ReiniciarComoAdministrador() {
-    mvf::ReiniciarComoAdministrador();
 }
 
 } // namespace mvf

@@ -1,76 +1,38 @@
 #pragma once
 
-#include "app/GanchosJanela.h"
-#include "app/MonitorThread.h"
+#include "app/CicloJanela.h"
+#include "app/FonteParametros.h"
 #include "app/NavegacaoEntradas.h"
+#include "app/PaginasPrincipais.h"
 
 #include <QMainWindow>
-#include <functional>
-#include <memory>
-#include <string>
 
 class QStackedWidget;
 
 namespace mvf {
 
-class T_dmDados;
 class PainelNavegacao;
-class PaginaBalancaIntegrada;
-class PaginaCadastroEtiqueta;
-class PaginaConfBal;
-class PaginaHome;
-class PaginaImprimirEtiqueta;
-class PaginaLog;
-class PaginaLogin;
-class PaginaSincronizacao;
 class Trabalhadores;
 
-// What the window reads from the stored login state; the data layer provides it, tests fake it.
-struct FonteParametros {
-    struct Lembrado {
-        std::string Lembrar;
-        std::string NomeLogin;
-        std::string senha;
-    };
-    // Reads the CONFIG row into the logged-in user record (on the calling thread) and returns the
-    // part the login page shows. Throws with the user message on failure.
-    std::function<Lembrado()> CarregarUsuario;
-    // The last-synchronisation line (empty while the first synchronisation is pending).
-    std::function<std::string()> GetUltimaSincronia;
-    // Whether the first synchronisation is still pending.
-    std::function<bool()> ConfiguracaoInicial;
-};
-
-// The main window: hosts the pages, switches between them from the navigation pane, and ends the
-// program. Pages do their own work.
+// The main window: hosts the pages, switches between them from the navigation pane, and announces
+// the program's end. Pages do their own work; what the window's life asks of the rest of the
+// program goes through CicloJanela.
 class T_frmFerramentasMv : public QMainWindow {
     Q_OBJECT
 public:
-    // `dados` is the program's data module (none in tests that fake what the window reads).
-    explicit T_frmFerramentasMv(FonteParametros fonte, GanchosJanela ganchos = {}, T_dmDados* dados = nullptr,
-                                QWidget* parent = nullptr);
-    ~T_frmFerramentasMv() override;
+    // Takes the pages over. The stored login state, the life-cycle answers and the workers are the
+    // caller's and must outlive the window.
+    T_frmFerramentasMv(const PaginasPrincipais& paginas, FonteParametros& fonte, CicloJanela& ciclo,
+                       Trabalhadores& trabalhadores, QWidget* parent = nullptr);
+
+    // The creation steps (the form's OnCreate), run once by the owner when everything the window's
+    // life reaches exists.
+    void dxFluentDesignFormCreate();
 
     // The end flag: while false, a close request may send the window to the tray instead.
-    bool FnEncerrar = false;
-    // The load monitor thread, set by the settings load; stopped and freed when the window closes.
-    std::unique_ptr<MonitorThread> FInternetCheckThread;
+    bool FnEncerrar() const { return fnEncerrar_; }
+    void DefinirFnEncerrar(bool encerrar) { fnEncerrar_ = encerrar; }
 
-    PainelNavegacao* dxNavBar1;
-    QStackedWidget* _pgcPrincipal;
-    PaginaLogin* _abaLogin;
-    PaginaHome* _abaHome;
-    PaginaSincronizacao* _abaSincronizacao;
-    PaginaImprimirEtiqueta* _tabImprimirEtiqueta;
-    PaginaCadastroEtiqueta* _tabCadastroDeEtiqueta;
-    PaginaConfBal* _abaConfBal;
-    PaginaLog* _abaLog;
-    PaginaBalancaIntegrada* _cxtabBalancaIntegrada;
-
-    Trabalhadores& Workers() { return *trabalhadores_; }
-    T_dmDados* Dados() const { return dados_; }
-
-    void AtivarPagina(QWidget* pagina);
     QWidget* PaginaAtiva() const;
 
     // Navigation handlers.
@@ -89,17 +51,8 @@ public:
     // Failures are shown as an error notice, never raised.
     void paramentrosInicias();
 
-    // Appends a line to the log page; callable from any thread.
-    void AdicionarLog(const std::string& linha);
-
-    // The settings load (a hook of the settings part).
-    void CarregarConfiguracao();
-
     // The instance message from a second start: show and raise the window.
     void MostrarEmPrimeiroPlano();
-
-    bool ExecutandoComoAdministrador();
-    void ReiniciarComoAdministrador();
 
 signals:
     // The window closed for good; the program ends.
@@ -110,17 +63,20 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void dxFluentDesignFormCreate();
     void dxFluentDesignFormShow();
     bool dxFluentDesignFormCloseQuery();
     void dxFluentDesignFormClose();
+    void AtivarPagina(QWidget* pagina);
     void acionar(AcaoNavegacao acao);
     void aoValidarLogin();
 
-    FonteParametros fonte_;
-    GanchosJanela ganchos_;
-    T_dmDados* dados_;
-    std::unique_ptr<Trabalhadores> trabalhadores_;
+    PaginasPrincipais paginas_;
+    FonteParametros& fonte_;
+    CicloJanela& ciclo_;
+    Trabalhadores& trabalhadores_;
+    PainelNavegacao* dxNavBar1;
+    QStackedWidget* _pgcPrincipal;
+    bool fnEncerrar_ = false;
 };
 
 } // namespace mvf

@@ -12,15 +12,14 @@ bool NaThreadUi() {
     return app && QThread::currentThread() == app->thread();
 }
 
-void ExecutarNaThreadUi(const std::function<void()>& passo) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || NaThreadUi()) {
+void ExecutarNaThreadUi(QObject* receptor, const std::function<void()>& passo) {
+    if (!QCoreApplication::instance() || NaThreadUi()) {
         passo();
         return;
     }
     std::exception_ptr erro;
     QMetaObject::invokeMethod(
-        app,
+        receptor,
         [&] {
             try {
                 passo();
@@ -33,11 +32,10 @@ void ExecutarNaThreadUi(const std::function<void()>& passo) {
         std::rethrow_exception(erro);
 }
 
-void PostarNaThreadUi(std::function<void()> passo) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
+void PostarNaThreadUi(QObject* receptor, std::function<void()> passo) {
+    if (!QCoreApplication::instance())
         return;
-    QMetaObject::invokeMethod(app, std::move(passo), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(receptor, std::move(passo), Qt::QueuedConnection);
 }
 
 } // namespace mvf

@@ -18,7 +18,9 @@ struct Trabalhadores::Execucao {
 Trabalhadores::Trabalhadores(QObject* parent) : QObject(parent) {}
 
 Trabalhadores::~Trabalhadores() {
-    AguardarTodos();
+    for (const auto& execucao : execucoes_)
+        if (execucao->thread.joinable())
+            execucao->thread.join();
 }
 
 void Trabalhadores::Iniciar(Tarefa tarefa, Conclusao aoConcluir) {

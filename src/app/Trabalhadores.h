@@ -11,8 +11,9 @@ namespace mvf {
 
 // The worker threads of one owner. Each job runs on its own thread; when it ends, its completion
 // handler runs on the UI thread with the job's error message (none when it ended normally).
-// Workers are joined by the owner: the destructor waits for the running ones, serving their UI
-// hand-offs meanwhile so that none of them is left waiting for a UI thread that waits for it.
+// The owner waits for them in its shutdown step (AguardarTodos), which serves their UI hand-offs
+// meanwhile so that none of them is left waiting for a UI thread that waits for it. The destructor
+// only joins what is left and runs no event loop.
 class Trabalhadores : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +22,8 @@ public:
 
     explicit Trabalhadores(QObject* parent = nullptr);
     ~Trabalhadores() override;
+    Trabalhadores(const Trabalhadores&) = delete;
+    Trabalhadores& operator=(const Trabalhadores&) = delete;
 
     // The completion handler is attached before the thread starts.
     void Iniciar(Tarefa tarefa, Conclusao aoConcluir = {});

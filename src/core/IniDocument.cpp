@@ -3,6 +3,8 @@
 #include "core/CaseFolding.h"
 #include "core/Windows1252.h"
 
+#include <stdexcept>
+
 namespace mvf {
 
 namespace {
@@ -71,44 +73,59 @@ std::string oneLine(const std::string& value) {
     return out;
 }
 
+// A name that would not read back as itself would let one write corrupt the file.
+void checkName(const std::string& name, const char* what, bool isKey) {
+    std::string t = trim(name);
+    bool bad = t.empty() || name.find_first_of("=]\r\n") != std::string::npos ||
+               (isKey && (t[0] == '[' || t[0] == ';'));
+    if (bad)
+        throw std::invalid_argument(std::string("Nome de ") + what +
+                                    " inválido no arquivo de configuração: \"" + name + "\"");
+}
+
 } // namespace
 
 IniDocument IniDocument::parse(const std::string& bytes) {
     IniDocument doc;
-    std::string text = bytes;
-    if (text.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) {
-        doc.utf8Bom_ = true;
-        text.erase(0, kUtf8Bom.size());
-    }
-    std::size_t firstLf = text.find('\n');
-    if (firstLf != std::string::npos && (firstLf == 0 || text[firstLf - 1] != '\r'))
-        doc.lineEnd_.assign(1, '\n');
-    if (text.empty())
-        return doc;
-    doc.endsWithLineEnd_ = text.back() == '\n';
     std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t lf = text.find('\n', start);
-        std::size_t stop = lf == std::string::npos ? text.size() : lf;
-        std::string line = text.substr(start, stop - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    if (bytes.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) {
+        doc.utf8Bom_ = true;
+        start = kUtf8Bom.size();
+    }
+    bool endingSeen = false;
+    while (start < bytes.size()) {
+        std::size_t stop = bytes.find_first_of("\r\n", start);
+        Line line;
+        if (stop == std::string::npos) {
+            line.text = bytes.substr(start);
+            start = bytes.size();
+        } else {
+            line.text = bytes.substr(start, stop - start);
+            std::size_t endSize = bytes.compare(stop, 2, "\r\n") == 0 ? 2 : 1;
+            line.end = bytes.substr(stop, endSize);
+            start = stop + endSize;
+            if (!endingSeen) {
+                doc.lineEnd_ = line.end;
+                endingSeen = true;
+            }
+        }
         doc.lines_.push_back(std::move(line));
-        if (lf == std::string::npos)
-            break;
-        start = lf + 1;
     }
     return doc;
 }
 
 std::string IniDocument::serialize() const {
     std::string out = utf8Bom_ ? kUtf8Bom : std::string();
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        out += lines_[i];
-        if (i + 1 < lines_.size() || endsWithLineEnd_)
-            out += lineEnd_;
-    }
+    for (const auto& line : lines_)
+        out.append(line.text).append(line.end);
     return out;
+}
+
+void IniDocument::insertLine(std::size_t at, std::string text) {
+    // Only the last line can lack an ending; it needs one before anything follows it.
+    if (at > 0 && lines_[at - 1].end.empty())
+        lines_[at - 1].end = lineEnd_;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), lineEnd_});
 }
 
 std::string IniDocument::encode(const std::string& utf8) const {
@@ -121,11 +138,11 @@ std::string IniDocument::decode(const std::string& bytes) const {
 
 std::optional<IniDocument::SectionSpan> IniDocument::findSection(const std::string& section) const {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        auto name = sectionName(lines_[i]);
+        auto name = sectionName(lines_[i].text);
         if (!name || !sameName(decode(*name), section))
             continue;
         std::size_t end = i + 1;
-        while (end < lines_.size() && !sectionName(lines_[end]))
+        while (end < lines_.size() && !sectionName(lines_[end].text))
             ++end;
         return SectionSpan{i, end};
     }
@@ -134,7 +151,7 @@ std::optional<IniDocument::SectionSpan> IniDocument::findSection(const std::stri
 
 std::optional<std::size_t> IniDocument::findKey(const SectionSpan& span, const std::string& key) const {
     for (std::size_t i = span.header + 1; i < span.end; ++i) {
-        auto kv = keyValue(lines_[i]);
+        auto kv = keyValue(lines_[i].text);
         if (kv && sameName(decode(kv->first), key))
             return i;
     }
@@ -148,7 +165,7 @@ std::optional<std::string> IniDocument::value(const std::string& section, const 
     auto at = findKey(*span, key);
     if (!at)
         return std::nullopt;
-    return decode(unquote(keyValue(lines_[*at])->second));
+    return decode(unquote(keyValue(lines_[*at].text)->second));
 }
 
 bool IniDocument::hasSection(const std::string& section) const {
@@ -156,30 +173,25 @@ bool IniDocument::hasSection(const std::string& section) const {
 }
 
 void IniDocument::setValue(const std::string& section, const std::string& key, const std::string& value) {
+    checkName(section, "seção", false);
+    checkName(key, "chave", true);
     std::string encodedValue = encode(oneLine(value));
     auto span = findSection(section);
     if (!span) {
-        if (!lines_.empty() && !endsWithLineEnd_)
-            endsWithLineEnd_ = true;
-        std::string header(1, '[');
-        header.append(encode(section)).append(1, ']');
-        lines_.push_back(std::move(header));
-        lines_.push_back(encode(key) + "=" + encodedValue);
-        endsWithLineEnd_ = true;
+        insertLine(lines_.size(), "[" + encode(section) + "]");
+        insertLine(lines_.size(), encode(key) + "=" + encodedValue);
         return;
     }
     if (auto at = findKey(*span, key)) {
-        std::string& line = lines_[*at];
+        std::string& line = lines_[*at].text;
         line = line.substr(0, line.find('=') + 1) + encodedValue;
         return;
     }
     // After the section's last non-blank line, so blank lines stay between sections.
     std::size_t insertAt = span->end;
-    while (insertAt > span->header + 1 && trim(lines_[insertAt - 1]).empty())
+    while (insertAt > span->header + 1 && trim(lines_[insertAt - 1].text).empty())
         --insertAt;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), encode(key) + "=" + encodedValue);
-    if (insertAt == lines_.size() - 1)
-        endsWithLineEnd_ = true;
+    insertLine(insertAt, encode(key) + "=" + encodedValue);
 }
 
 } // namespace mvf

@@ -1,22 +1,37 @@
 #include "data/CatalogoErp.h"
 
+#include "core/Currency.h"
 #include "core/DateTimeText.h"
 #include "data/ErpClient.h"
 #include "data/JsonLeitura.h"
 #include "data/LimitadorProgresso.h"
-#include "data/SqlTexto.h"
 #include "data/T_dmDados.h"
 #include "data/TextoUtf8.h"
 #include "data/TransacaoLote.h"
 #include "data/Tutil.h"
 
+#include <cstdio>
+#include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace mvf {
 
 namespace jl = json_leitura;
 
 namespace {
+
+const char* const sqlVendedor = "INSERT OR REPLACE INTO VENDEDOR(ID, NOME) VALUES(:PID, :PNOME)";
+
+const char* const sqlFormaPagamento = "INSERT OR REPLACE INTO FORMA_PAGAMENTO(CODIGO, DESCRICAO,MAX_PARCELA) "
+                                      "VALUES(:PCODIGO, :PDESCRICAO, :PMAX_PARCELA)";
+
+const char* const sqlCliente =
+    "INSERT OR REPLACE INTO CLIENTE "
+    "(ID,NOME,RAZAO,SINCRONIZADO,CPF_CNPJ,IE_RG,ENDERECO,NUMERO,BAIRRO,TELEFONE,CIDADE,CEP,EMAIL,ATIVO,"
+    "ID_TABELA,UF) VALUES(:PID, :PNOME, :PNOME, 'S', :PCPF_CNPJ, '', :PENDERECO, :PNUMERO, :PBAIRRO, "
+    ":PTELEFONE, :PCIDADE, '', '', :PATIVO, :PID_TABELA, :PUF)";
 
 const char* const sqlProduto =
     "INSERT INTO PRODUTO(ID, "
@@ -32,6 +47,23 @@ const char* const sqlProduto =
 const char* const sqlTabela =
     "INSERT OR REPLACE INTO TABELA(ID_ITEM,ID, ID_PARTICIPANTE,ID_PRODUTO,NOME_TABELA,"
     "VALOR) VALUES(:PID_ITEM,:PID, :PID_PARTICIPANTE,:PID_PRODUTO,:PNOME_TABELA,:PVALOR)";
+
+// The parameter values of one stored row.
+using Linha = std::vector<std::pair<const char*, SqlValue>>;
+
+// What sets one entity's run apart; everything else is shared by all five.
+struct Entidade {
+    const char* prefixo; // of the progress text
+    const char* sql;     // the parameterised statement that stores one row
+    // Reads one element into the rows it stores (a price table gives one row per item).
+    std::function<void(const nlohmann::json& elemento, std::vector<Linha>& linhas)> ler;
+    // Small lists are read whole first and stored together in one transaction; large ones
+    // are stored element by element in short slices, keeping what was stored before a failure.
+    bool emLote = false;
+    bool progressoAposElemento = false;
+    // Run in the same transaction before the rows; the old rows go only with the new ones.
+    const char* limparAntes = nullptr;
+};
 
 // What one entity request needs from the logged-in user record.
 struct Sessao {
@@ -78,13 +110,85 @@ std::string url(const nlohmann::json& urls, std::size_t i) {
     return out;
 }
 
-void executarLote(T_dmDados& dm, const std::string& lote) {
-    TransacaoLote transacao(dm.conexao());
-    transacao.garantir();
+// A price the scale loads can carry: one outside the currency range would be stored and then
+// block every load, so the record is refused here, naming it.
+double preco(const nlohmann::json& obj, const char* membro, const std::string& registro) {
+    double valor = jl::real(obj, membro, 0);
+    try {
+        Currency::fromDouble(valor);
+    } catch (const std::out_of_range&) {
+        char numero[64];
+        std::snprintf(numero, sizeof numero, "%g", valor);
+        throw JsonErro(registro + ": \"" + membro + "\" fora da faixa de moeda (" + numero + ")");
+    }
+    return valor;
+}
+
+void executar(Query& query, const Linha& linha) {
+    for (const auto& [nome, valor] : linha)
+        query.param(nome, valor);
+    query.execSQL();
+}
+
+void gravarEntidade(T_dmDados& dm, const Entidade& entidade, const nlohmann::json& lista,
+                    StatusDados& status) {
     auto query = dm.getInstanciaQuery();
-    query->setSQL(lote);
-    query->execSQL();
+    query->setSQL(entidade.sql);
+    LimitadorProgresso limitador;
+    const std::size_t n = lista.size();
+    TransacaoLote transacao(dm.conexao(), entidade.limparAntes ? TransacaoLote::NaFalha::Desfazer
+                                                               : TransacaoLote::NaFalha::Gravar);
+    auto progresso = [&](std::size_t i) {
+        if (limitador.mostrar(i, n)) {
+            transacao.pausar(); // never call out while the connection is locked
+            mostrar(status, entidade.prefixo, i, n);
+        }
+    };
+    std::vector<Linha> linhas;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!entidade.progressoAposElemento)
+            progresso(i + 1);
+        if (!entidade.emLote)
+            linhas.clear();
+        entidade.ler(elemento(lista, i), linhas);
+        if (!entidade.emLote) {
+            for (const auto& linha : linhas) {
+                transacao.garantir();
+                executar(*query, linha);
+                transacao.ceder();
+            }
+        }
+        if (entidade.progressoAposElemento)
+            progresso(i + 1);
+    }
+    if (entidade.emLote) {
+        transacao.garantir();
+        if (entidade.limparAntes) {
+            try {
+                auto apagar = dm.getInstanciaQuery();
+                apagar->setSQL(entidade.limparAntes);
+                apagar->execSQL();
+            } catch (const std::exception& e) {
+                throw std::runtime_error(std::string("Operação abortada: ") + e.what());
+            }
+        }
+        for (const auto& linha : linhas)
+            executar(*query, linha);
+    }
     transacao.concluir();
+}
+
+bool executarEntidade(T_dmDados& dm, const Entidade& entidade, const ErpResposta& resposta,
+                      StatusDados& status, std::string& erro) {
+    nlohmann::json lista;
+    if (!lerLista(resposta, lista, erro))
+        return false;
+    gravarEntidade(dm, entidade, lista, status);
+    return true;
+}
+
+std::string texto(const nlohmann::json& e, const char* membro) {
+    return jl::texto(e, membro, "");
 }
 
 } // namespace
@@ -99,100 +203,55 @@ std::string CatalogoErp::CorpoComum() {
 bool CatalogoErp::Vendedores(StatusDados& Status, std::string& erro) {
     erro.clear();
     Sessao s = sessao();
-    ErpResposta resposta =
-        ErpClient(dm_.erpConfig()).get("RetornaVendedores?empresaCodigo=" + s.empresa, s.token);
-    nlohmann::json lista;
-    if (!lerLista(resposta, lista, erro))
-        return false;
-    LimitadorProgresso limitador;
-    std::string lote;
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-        const auto& e = elemento(lista, i);
-        lote += "INSERT OR REPLACE INTO VENDEDOR(ID, NOME) VALUES(" +
-                std::to_string(jl::inteiro(e, "Codigo", 0)) + "," + QuotedStr(jl::texto(e, "Nome", "")) +
-                ");\n";
-        if (limitador.mostrar(i + 1, lista.size()))
-            mostrar(Status, "Vendedores - ", i + 1, lista.size());
-    }
-    // The old list goes only together with the new one: an answer that cannot be read or
-    // stored leaves the salespeople as they were.
-    TransacaoLote transacao(dm_.conexao(), TransacaoLote::NaFalha::Desfazer);
-    transacao.garantir();
-    try {
-        auto apagar = dm_.getInstanciaQuery();
-        apagar->setSQL("DELETE FROM VENDEDOR  ");
-        apagar->execSQL();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(std::string("Operação abortada: ") + e.what());
-    }
-    if (!lista.empty()) {
-        auto query = dm_.getInstanciaQuery();
-        query->setSQL(lote);
-        query->execSQL();
-    }
-    transacao.concluir();
-    return true;
+    Entidade vendedores{
+        "Vendedores - ", sqlVendedor, [](const nlohmann::json& e, std::vector<Linha>& linhas) {
+            linhas.push_back({{"PID", jl::inteiro(e, "Codigo", 0)}, {"PNOME", texto(e, "Nome")}});
+        }};
+    vendedores.emLote = true;
+    vendedores.progressoAposElemento = true;
+    vendedores.limparAntes = "DELETE FROM VENDEDOR  ";
+    return executarEntidade(
+        dm_, vendedores,
+        ErpClient(dm_.erpConfig()).get("RetornaVendedores?empresaCodigo=" + s.empresa, s.token), Status,
+        erro);
 }
 
 bool CatalogoErp::FormadePagamento(StatusDados& Status, std::string& erro) {
     erro.clear();
     Sessao s = sessao();
-    ErpResposta resposta =
-        ErpClient(dm_.erpConfig()).get("RetornaFormasPagamento?empresaCodigo=" + s.empresa, s.token);
-    nlohmann::json lista;
-    if (!lerLista(resposta, lista, erro))
-        return false;
-    LimitadorProgresso limitador;
-    std::string lote;
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-        if (limitador.mostrar(i + 1, lista.size()))
-            mostrar(Status, "Formas de pagamento - ", i + 1, lista.size());
-        const auto& e = elemento(lista, i);
-        std::string codigo = jl::texto(e, "Codigo", "");
-        std::string descricao = MaiusculasUtf8(jl::texto(e, "Descricao", ""));
-        std::int64_t parcelas = jl::inteiro(e, "MaximoParcelas", 1);
-        lote += "INSERT OR REPLACE INTO FORMA_PAGAMENTO(CODIGO, DESCRICAO,MAX_PARCELA) VALUES(" +
-                QuotedStr(codigo) + "," + QuotedStr(descricao) + "," + std::to_string(parcelas) + ");\n";
-    }
-    executarLote(dm_, lote); // an empty list runs an empty script
-    return true;
+    Entidade formas{"Formas de pagamento - ", sqlFormaPagamento,
+                    [](const nlohmann::json& e, std::vector<Linha>& linhas) {
+                        linhas.push_back({{"PCODIGO", texto(e, "Codigo")},
+                                          {"PDESCRICAO", MaiusculasUtf8(texto(e, "Descricao"))},
+                                          {"PMAX_PARCELA", jl::inteiro(e, "MaximoParcelas", 1)}});
+                    }};
+    formas.emLote = true;
+    return executarEntidade(
+        dm_, formas,
+        ErpClient(dm_.erpConfig()).get("RetornaFormasPagamento?empresaCodigo=" + s.empresa, s.token), Status,
+        erro);
 }
 
 bool CatalogoErp::Clientes(StatusDados& Status, std::string& erro) {
     erro.clear();
     Sessao s = sessao();
-    ErpResposta resposta = ErpClient(dm_.erpConfig()).post("RetornaTodosClientes", CorpoComum(), s.token);
-    nlohmann::json lista;
-    if (!lerLista(resposta, lista, erro))
-        return false;
-    LimitadorProgresso limitador;
-    std::string lote;
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-        if (limitador.mostrar(i + 1, lista.size()))
-            mostrar(Status, "Clientes - ", i + 1, lista.size());
-        const auto& e = elemento(lista, i);
-        std::int64_t id = jl::inteiro(e, "Codigo", 0);
-        std::string nome = MaiusculasUtf8(AparaTexto(jl::texto(e, "Nome", "")));
-        std::string cpf = jl::texto(e, "CNPJ_CPF", "");
-        std::string endereco = jl::texto(e, "Endereco", "");
-        std::string numero = jl::texto(e, "EnderecoNumero", "");
-        std::string bairro = jl::texto(e, "Bairro", "");
-        std::string telefone = jl::texto(e, "Telefone", "");
-        std::string cidade = jl::texto(e, "Cidade", "");
-        std::string ativo = jl::texto(e, "Ativo", "");
-        std::int64_t tabela = jl::inteiro(e, "TabelaDePrecoCodigo", 0);
-        std::string uf = jl::texto(e, "UF", "");
-        lote += "INSERT OR REPLACE INTO CLIENTE "
-                "(ID,NOME,RAZAO,SINCRONIZADO,CPF_CNPJ,IE_RG,ENDERECO,NUMERO,BAIRRO,"
-                "TELEFONE,CIDADE,CEP,EMAIL,ATIVO,ID_TABELA,UF) VALUES(" +
-                std::to_string(id) + "," + QuotedStr(nome) + "," + QuotedStr(nome) + ",'S'," +
-                QuotedStr(cpf) + ",''," + QuotedStr(endereco) + "," + QuotedStr(numero) + "," +
-                QuotedStr(bairro) + "," + QuotedStr(telefone) + "," + QuotedStr(cidade) + ",'',''," +
-                QuotedStr(ativo) + "," + std::to_string(tabela) + "," + QuotedStr(uf) + ");\n";
-    }
-    if (!lista.empty())
-        executarLote(dm_, lote);
-    return true;
+    Entidade clientes{"Clientes - ", sqlCliente, [](const nlohmann::json& e, std::vector<Linha>& linhas) {
+                          linhas.push_back({{"PID", jl::inteiro(e, "Codigo", 0)},
+                                            {"PNOME", MaiusculasUtf8(AparaTexto(texto(e, "Nome")))},
+                                            {"PCPF_CNPJ", texto(e, "CNPJ_CPF")},
+                                            {"PENDERECO", texto(e, "Endereco")},
+                                            {"PNUMERO", texto(e, "EnderecoNumero")},
+                                            {"PBAIRRO", texto(e, "Bairro")},
+                                            {"PTELEFONE", texto(e, "Telefone")},
+                                            {"PCIDADE", texto(e, "Cidade")},
+                                            {"PATIVO", texto(e, "Ativo")},
+                                            {"PID_TABELA", jl::inteiro(e, "TabelaDePrecoCodigo", 0)},
+                                            {"PUF", texto(e, "UF")}});
+                      }};
+    clientes.emLote = true;
+    return executarEntidade(dm_, clientes,
+                            ErpClient(dm_.erpConfig()).post("RetornaTodosClientes", CorpoComum(), s.token),
+                            Status, erro);
 }
 
 bool CatalogoErp::Produtos(StatusDados& Status, std::string& erro) {
@@ -207,78 +266,57 @@ bool CatalogoErp::Produtos(StatusDados& Status, std::string& erro) {
         if (Status.produtosAtualizados)
             Status.produtosAtualizados(10, "Produtos Atualizados - " + dateTimeToDisplay(DateTime::now()));
     }
-    auto query = dm_.getInstanciaQuery();
-    query->setSQL(sqlProduto);
-    LimitadorProgresso limitador;
-    // Products stored before a failure stay stored: the open part is committed on the way out.
-    TransacaoLote transacao(dm_.conexao());
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-        if (limitador.mostrar(i + 1, lista.size())) {
-            transacao.pausar();
-            mostrar(Status, "Produtos - ", i + 1, lista.size());
-        }
-        const auto& e = elemento(lista, i);
-        query->paramInteger("PID", jl::inteiro(e, "Codigo", 0));
-        query->paramText("PDESCRICAO", jl::texto(e, "Descricao", ""));
-        query->paramText("PCOD_BARRA", jl::texto(e, "CodigoDeBarras", ""));
-        query->paramText("PUNIDADE", jl::texto(e, "Unidade", ""));
-        query->paramFloat("PVALOR", jl::real(e, "PrecoUnitario", 0));
-        query->paramFloat("PVALOR_REAL", jl::real(e, "PrecoNormal", 0));
-        query->paramFloat("PVALOR_PROMOCAO", jl::real(e, "PrecoPromocional", 0));
-        query->paramFloat("PDESC_MAXIMO", jl::real(e, "PorcDescontoMaximo", 0));
-        query->paramFloat("PESTOQUE", jl::real(e, "Saldo", 0));
-        const auto& urls = jl::lista(e, "UrlImagens");
-        query->paramText("PURL1", url(urls, 0));
-        query->paramText("PURL2", url(urls, 1));
-        query->paramText("PURL3", url(urls, 2));
-        query->paramText("PATIVO", jl::booleano(e, "Ativo", true) ? "S" : "N");
-        query->paramText("PCOD_ORIG", jl::texto(e, "CodigoOriginal", ""));
-        query->paramText("PCOD_FAB", jl::texto(e, "CodigoFabricante", ""));
-        transacao.garantir();
-        query->execSQL();
-        transacao.ceder();
-    }
-    transacao.concluir();
+    Entidade produtos{"Produtos - ", sqlProduto, [](const nlohmann::json& e, std::vector<Linha>& linhas) {
+                          std::int64_t codigo = jl::inteiro(e, "Codigo", 0);
+                          const std::string registro = "Produto " + std::to_string(codigo);
+                          const auto& urls = jl::lista(e, "UrlImagens");
+                          linhas.push_back(
+                              {{"PID", codigo},
+                               {"PDESCRICAO", texto(e, "Descricao")},
+                               {"PCOD_BARRA", texto(e, "CodigoDeBarras")},
+                               {"PUNIDADE", texto(e, "Unidade")},
+                               {"PVALOR", preco(e, "PrecoUnitario", registro)},
+                               {"PVALOR_REAL", preco(e, "PrecoNormal", registro)},
+                               {"PVALOR_PROMOCAO", preco(e, "PrecoPromocional", registro)},
+                               {"PDESC_MAXIMO", jl::real(e, "PorcDescontoMaximo", 0)},
+                               {"PESTOQUE", jl::real(e, "Saldo", 0)},
+                               {"PURL1", url(urls, 0)},
+                               {"PURL2", url(urls, 1)},
+                               {"PURL3", url(urls, 2)},
+                               {"PATIVO", std::string(jl::booleano(e, "Ativo", true) ? "S" : "N")},
+                               {"PCOD_ORIG", texto(e, "CodigoOriginal")},
+                               {"PCOD_FAB", texto(e, "CodigoFabricante")}});
+                      }};
+    gravarEntidade(dm_, produtos, lista, Status);
     return true;
 }
 
 bool CatalogoErp::TabeladePreco(StatusDados& Status, std::string& erro) {
     erro.clear();
     Sessao s = sessao();
-    ErpResposta resposta = ErpClient(dm_.erpConfig())
-                               .post("RetornaTabelasDePrecoComItens?empresaCodigo=1", CorpoComum(), s.token);
-    nlohmann::json lista;
-    if (!lerLista(resposta, lista, erro))
-        return false;
-    auto query = dm_.getInstanciaQuery();
-    query->setSQL(sqlTabela);
-    LimitadorProgresso limitador;
-    TransacaoLote transacao(dm_.conexao());
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-        if (limitador.mostrar(i + 1, lista.size())) {
-            transacao.pausar();
-            mostrar(Status, "Tabela de preço - ", i + 1, lista.size());
-        }
-        const auto& t = elemento(lista, i);
-        std::int64_t codigo = jl::inteiro(t, "Codigo", 0);
-        std::int64_t participante = jl::inteiro(t, "TipoDeParticipanteCodigo", 0);
-        std::string descricao = jl::texto(t, "Descricao", "");
-        const auto& itens = jl::lista(t, "TabelaDePrecosItens");
-        for (std::size_t k = 0; k < itens.size(); ++k) {
-            const auto& item = jl::objeto(itens[k], "Um item da tabela de preço");
-            query->paramInteger("PID", codigo);
-            query->paramInteger("PID_PARTICIPANTE", participante);
-            query->paramText("PNOME_TABELA", descricao);
-            query->paramInteger("PID_PRODUTO", jl::inteiro(item, "ProdutoCodigo", 0));
-            query->paramInteger("PID_ITEM", jl::inteiro(item, "Id", 0));
-            query->paramFloat("PVALOR", jl::real(item, "Valor", 0));
-            transacao.garantir();
-            query->execSQL();
-            transacao.ceder();
-        }
-    }
-    transacao.concluir();
-    return true;
+    Entidade tabelas{"Tabela de preço - ", sqlTabela,
+                     [](const nlohmann::json& t, std::vector<Linha>& linhas) {
+                         std::int64_t codigo = jl::inteiro(t, "Codigo", 0);
+                         std::int64_t participante = jl::inteiro(t, "TipoDeParticipanteCodigo", 0);
+                         std::string descricao = texto(t, "Descricao");
+                         const auto& itens = jl::lista(t, "TabelaDePrecosItens");
+                         for (std::size_t k = 0; k < itens.size(); ++k) {
+                             const auto& item = jl::objeto(itens[k], "Um item da tabela de preço");
+                             std::int64_t id = jl::inteiro(item, "Id", 0);
+                             const std::string registro =
+                                 "Tabela de preço " + std::to_string(codigo) + ", item " + std::to_string(id);
+                             linhas.push_back({{"PID", codigo},
+                                               {"PID_PARTICIPANTE", participante},
+                                               {"PNOME_TABELA", descricao},
+                                               {"PID_PRODUTO", jl::inteiro(item, "ProdutoCodigo", 0)},
+                                               {"PID_ITEM", id},
+                                               {"PVALOR", preco(item, "Valor", registro)}});
+                         }
+                     }};
+    return executarEntidade(dm_, tabelas,
+                            ErpClient(dm_.erpConfig())
+                                .post("RetornaTabelasDePrecoComItens?empresaCodigo=1", CorpoComum(), s.token),
+                            Status, erro);
 }
 
 } // namespace mvf

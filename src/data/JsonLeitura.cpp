@@ -92,6 +92,9 @@ nlohmann::json analisar(const std::string& corpo) {
     } catch (const nlohmann::json::parse_error& e) {
         throw JsonErro("Resposta do servidor não é um JSON válido (erro no caractere " +
                        std::to_string(e.byte) + ")");
+    } catch (const nlohmann::json::exception&) {
+        // A number too large for a double; the library's own text means nothing to the user.
+        throw JsonErro("Resposta do servidor não é um JSON válido (número fora da faixa)");
     }
 }
 

@@ -166,6 +166,10 @@ void Query::paramNull(const std::string& name) {
     params_[normalisedParam(name)] = SqlValue();
 }
 
+void Query::param(const std::string& name, SqlValue value) {
+    params_[normalisedParam(name)] = std::move(value);
+}
+
 int Query::execSQL() {
     close();
     return run(false);

@@ -20,6 +20,9 @@ public:
 
     SqlValue() = default;
     SqlValue(Storage value) : value_(std::move(value)) {}
+    SqlValue(std::int64_t value) : value_(value) {}
+    SqlValue(double value) : value_(value) {}
+    SqlValue(std::string value) : value_(std::move(value)) {}
 
     bool isNull() const { return std::holds_alternative<std::monostate>(value_); }
     // Null reads as empty text and 0.
@@ -50,6 +53,7 @@ public:
     void paramInteger(const std::string& name, std::int64_t value);
     void paramFloat(const std::string& name, double value);
     void paramNull(const std::string& name);
+    void param(const std::string& name, SqlValue value);
     void clearParams() { params_.clear(); }
 
     // Runs every statement; returns the number of rows they changed.

@@ -1,11 +1,11 @@
 #include "data/T_dmDados.h"
 
 #include "core/DateTimeText.h"
+#include "core/IniFile.h"
 #include "data/CatalogoErp.h"
 #include "data/CidadesScript.h"
 #include "data/DatabaseError.h"
 #include "data/EsquemaBanco.h"
-#include "data/IniChave.h"
 #include "data/LoginErp.h"
 #include "data/ProgramFolder.h"
 #include "data/TextoBooleano.h"
@@ -140,7 +140,7 @@ bool T_dmDados::PostUltimaSincronia(std::string& erro) {
 }
 
 void T_dmDados::salvarBancoConfig(const std::string& LoNome) {
-    GravarChaveIni(pasta_ / "config.ini", "CONFIG", "BANCO", LoNome);
+    IniFile(pasta_ / "config.ini").WriteString("CONFIG", "BANCO", LoNome);
     Tutil::setNomeBanco(LoNome);
 }
 

@@ -1,6 +1,6 @@
 #include "AplicacaoQt.h"
 #include "ServicosCargaFalsos.h"
-#include "app/GanchosJanela.h"
+#include "app/Aplicacao.h"
 #include "app/GerenciadorAlertas.h"
 #include "app/JanelaAlerta.h"
 #include "app/T_frmFerramentasMv.h"
@@ -61,43 +61,43 @@ public:
 
 } // namespace
 
-// The real window with the program's hooks, over a folder of its own.
+// The program as it is composed, over a folder of its own, with the load runs' data operations and
+// the monitor's clock stood in for.
 class ConfiguracaoJanelaTest : public ::testing::Test {
 protected:
     test::TempDir dir;
-    Variavel home{"MARIVELTA_HOME", dir.path().string()};
     Variavel xdg{"XDG_CONFIG_HOME", (dir / "config").string()};
     test::ServicosCargaFalsos* servicos = nullptr;
-    std::unique_ptr<T_frmFerramentasMv> janela;
+    std::unique_ptr<Aplicacao> aplicacao;
+    T_frmFerramentasMv* janela = nullptr;
 
-    void SetUp() override {
-        GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{1, 60000, 1});
-        ControleCargaBalanca::DefinirFabricaServicos([this](T_frmFerramentasMv&) {
-            auto s = std::make_unique<test::ServicosCargaFalsos>();
-            servicos = s.get();
-            return s;
-        });
-        ControleCargaBalanca::DefinirRelogioMonitor(std::make_shared<RelogioRapido>());
-    }
+    void SetUp() override { GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{1, 60000, 1}); }
 
     void TearDown() override {
-        janela.reset();
-        ControleCargaBalanca::DefinirFabricaServicos({});
-        ControleCargaBalanca::DefinirRelogioMonitor({});
-        ControleCargaBalanca::DefinirCriacaoLePeso({});
+        if (aplicacao)
+            aplicacao->Encerrar();
+        aplicacao.reset();
         for (JanelaAlerta* j : GerenciadorAlertas::Instancia()->Janelas())
             delete j;
         GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{});
     }
 
     T_frmFerramentasMv& criar() {
-        janela = std::make_unique<T_frmFerramentasMv>(FonteParametros{}, GanchosDoPrograma());
-        janela->Workers().AguardarTodos();
+        Aplicacao::Substitutos substitutos;
+        auto s = std::make_unique<test::ServicosCargaFalsos>();
+        servicos = s.get();
+        substitutos.servicosCarga = std::move(s);
+        substitutos.relogioMonitor = std::make_shared<RelogioRapido>();
+        aplicacao = std::make_unique<Aplicacao>(dir.path(), std::move(substitutos));
+        janela = &aplicacao->Janela();
+        aplicacao->Iniciar();
+        aplicacao->Workers().AguardarTodos();
         return *janela;
     }
-    PaginaConfBal& carga() { return *janela->_abaConfBal; }
-    PaginaBalancaIntegrada& balanca() { return *janela->_cxtabBalancaIntegrada; }
-    ControleCargaBalanca& controle() { return ControleCargaBalanca::De(*janela); }
+    PaginaConfBal& carga() { return *aplicacao->Paginas()._abaConfBal; }
+    PaginaBalancaIntegrada& balanca() { return *aplicacao->Paginas()._cxtabBalancaIntegrada; }
+    ControleCargaBalanca& controle() { return aplicacao->CargaBalanca(); }
+    SegundoPlano& plano() { return aplicacao->Plano(); }
     std::string ini() const { return dir.read("balanca.ini"); }
     void escreverIni(const std::string& texto) { dir.write("balanca.ini", texto); }
 
@@ -122,7 +122,7 @@ TEST_F(ConfiguracaoJanelaTest, TheFirstStartCreatesTheFileWithTheFourLoadKeys) {
     EXPECT_EQ(balanca()._cbbBalanca->count(), 39);
     EXPECT_EQ(balanca()._cbbBalanca->currentText(), "balNenhum");
     EXPECT_EQ(balanca()._cbbBaudRate->currentText(), "9600");
-    EXPECT_FALSE(janela->FInternetCheckThread);
+    EXPECT_FALSE(controle().Monitor());
     EXPECT_TRUE(fs::exists(dir / "RunApp.sh"));
 }
 
@@ -204,14 +204,13 @@ TEST_F(ConfiguracaoJanelaTest, TheLoadTimeIsWrittenAloneAndShownAtTheNextLoad) {
     EXPECT_EQ(carga()._lblData->text().toStdString(), "Útima garga : " + data);
 }
 
-TEST_F(ConfiguracaoJanelaTest, TheScaleModuleIsCreatedOnceWhenSwitchedOnAndNeverRemoved) {
-    int criados = 0;
-    ControleCargaBalanca::DefinirCriacaoLePeso([&] { ++criados; });
-    escreverIni("[BALANCA]\r\nUSAR_BALANCA=1\r\n");
+TEST_F(ConfiguracaoJanelaTest, TheScaleModuleIsCreatedWhenSwitchedOnAndNeverRemoved) {
+    escreverIni("[BALANCA]\r\nUSAR_BALANCA=0\r\n");
     criar();
-    EXPECT_EQ(criados, 1);
+    EXPECT_FALSE(controle().LePesoCriado());
+    escreverIni("[BALANCA]\r\nUSAR_BALANCA=1\r\n");
     controle().CarregarConfiguracao();
-    EXPECT_EQ(criados, 1);
+    EXPECT_TRUE(controle().LePesoCriado());
     escreverIni("[BALANCA]\r\nUSAR_BALANCA=0\r\n");
     controle().CarregarConfiguracao();
     EXPECT_TRUE(controle().LePesoCriado());
@@ -242,14 +241,14 @@ TEST_F(ConfiguracaoJanelaTest, SaveRegistersOrRemovesTheLogOnStartAndRestartsThe
     controle()._btn1Click();
     ASSERT_TRUE(fs::exists(entrada));
     EXPECT_NE(test::readFile(entrada).find((dir / "RunApp.sh").string()), std::string::npos);
-    ASSERT_TRUE(janela->FInternetCheckThread) << "the monitor starts after saving";
-    auto* primeiro = janela->FInternetCheckThread.get();
+    ASSERT_TRUE(controle().Monitor()) << "the monitor starts after saving";
+    const TInternetCheckThread* primeiro = controle().Monitor();
 
     carga()._swtchIniciaWin->setChecked(false);
     controle()._btn1Click();
     EXPECT_FALSE(fs::exists(entrada)) << mensagens().join(" | ").toStdString();
-    ASSERT_TRUE(janela->FInternetCheckThread);
-    EXPECT_NE(janela->FInternetCheckThread.get(), primeiro) << "stopped before saving, a new one after";
+    ASSERT_TRUE(controle().Monitor());
+    EXPECT_NE(controle().Monitor(), primeiro) << "stopped before saving, a new one after";
     IniFile f(dir / "balanca.ini");
     EXPECT_TRUE(f.ReadBool("CONFIG", "MONITOR_BALANCA", false));
     EXPECT_FALSE(f.ReadBool("CONFIG", "INICIA_WIN", true));
@@ -277,7 +276,7 @@ TEST_F(ConfiguracaoJanelaTest, TheMonitorGeneratesTheLoadWhenTheErpReturnsProduc
     p.descricao = "PAO FRANCES";
     p.unidade = "KG";
     servicos->produtos = {p};
-    ASSERT_TRUE(janela->FInternetCheckThread);
+    ASSERT_TRUE(controle().Monitor());
     ASSERT_TRUE(test::Aguardar([&] { return fs::exists(dir / "CADTXT.TXT"); }));
     EXPECT_TRUE(test::Aguardar([&] {
         return carga()._lblUltimoMonitoramento->text() == "Última verificação : 11/12/2026 09:05:03";
@@ -286,20 +285,20 @@ TEST_F(ConfiguracaoJanelaTest, TheMonitorGeneratesTheLoadWhenTheErpReturnsProduc
         [&] { return carga()._lblUltimaSincFrente->text().toStdString() == servicos->ultimaSincronia; }));
 
     servicos->loginAceito = false;
-    EXPECT_TRUE(test::Aguardar(
-        [&] { return janela->_abaLog->_cxmLog->toPlainText().endsWith("Usuário ou senha inválidos"); }));
-    janela->FInternetCheckThread->Terminate();
-    janela->FInternetCheckThread->WaitFor();
-    janela->FInternetCheckThread.reset();
+    EXPECT_TRUE(test::Aguardar([&] {
+        return aplicacao->Paginas()._abaLog->_cxmLog->toPlainText().endsWith("Usuário ou senha inválidos");
+    }));
+    controle().PararMonitor();
+    EXPECT_FALSE(controle().Monitor());
 }
 
 TEST_F(ConfiguracaoJanelaTest, StartUpShowsTheWindowOrSendsItToTheNotificationArea) {
     criar();
-    SegundoPlano& plano = SegundoPlano::De(*janela);
+    SegundoPlano& plano = this->plano();
     plano.TemAreaNotificacao = [] { return true; };
     EXPECT_EQ(janela->windowOpacity(), 0.0);
     plano._tmrMinimizarTimer();
-    EXPECT_TRUE(janela->FnEncerrar) << "switch off: closing ends the program";
+    EXPECT_TRUE(janela->FnEncerrar()) << "switch off: closing ends the program";
     EXPECT_EQ(janela->windowOpacity(), 1.0);
     EXPECT_TRUE(janela->isVisible());
 }
@@ -307,10 +306,10 @@ TEST_F(ConfiguracaoJanelaTest, StartUpShowsTheWindowOrSendsItToTheNotificationAr
 TEST_F(ConfiguracaoJanelaTest, InBackgroundModeTheWindowLivesInTheTrayUntilEncerrar) {
     escreverIni("[CONFIG]\r\nINICIA_WIN=1\r\n");
     criar();
-    SegundoPlano& plano = SegundoPlano::De(*janela);
+    SegundoPlano& plano = this->plano();
     plano.TemAreaNotificacao = [] { return true; };
     plano._tmrMinimizarTimer();
-    EXPECT_FALSE(janela->FnEncerrar);
+    EXPECT_FALSE(janela->FnEncerrar());
     EXPECT_FALSE(janela->isVisible());
     EXPECT_TRUE(plano.trycn1->isVisible());
     EXPECT_TRUE(mensagens().contains("Ferramenta Marivelta ativo em segundo plano!"));
@@ -324,16 +323,16 @@ TEST_F(ConfiguracaoJanelaTest, InBackgroundModeTheWindowLivesInTheTrayUntilEncer
     EXPECT_TRUE(plano.trycn1->isVisible());
 
     bool encerrada = false;
-    QObject::connect(janela.get(), &T_frmFerramentasMv::encerrada, [&] { encerrada = true; });
+    QObject::connect(janela, &T_frmFerramentasMv::encerrada, [&] { encerrada = true; });
     plano.Encerrar1->trigger();
-    EXPECT_TRUE(janela->FnEncerrar);
+    EXPECT_TRUE(janela->FnEncerrar());
     EXPECT_TRUE(encerrada);
 }
 
 TEST_F(ConfiguracaoJanelaTest, WithoutANotificationAreaTheWindowIsMinimisedNotLost) {
     escreverIni("[CONFIG]\r\nINICIA_WIN=1\r\n");
     criar();
-    SegundoPlano& plano = SegundoPlano::De(*janela);
+    SegundoPlano& plano = this->plano();
     plano.TemAreaNotificacao = [] { return false; };
     plano._tmrMinimizarTimer();
     EXPECT_TRUE(janela->isVisible());

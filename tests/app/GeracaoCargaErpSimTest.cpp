@@ -1,8 +1,7 @@
 #include "AplicacaoQt.h"
-#include "app/GanchosJanela.h"
+#include "app/Aplicacao.h"
 #include "app/GerenciadorAlertas.h"
 #include "app/JanelaAlerta.h"
-#include "app/ServicosDados.h"
 #include "app/T_frmFerramentasMv.h"
 #include "app/Trabalhadores.h"
 #include "app/loadtool/ControleCargaBalanca.h"
@@ -70,36 +69,40 @@ protected:
     test::TempDir home;
     Home variavel{home.path()};
     std::unique_ptr<test::ErpSimProcesso> erp;
-    std::unique_ptr<T_dmDados> dados;
-    std::unique_ptr<T_frmFerramentasMv> janela;
+    std::unique_ptr<Aplicacao> aplicacao;
+    PaginasPrincipais paginas;
     fs::path cargas = home / "cargas";
 
     void SetUp() override {
         GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{1, 60000, 1});
         fs::create_directories(cargas);
         erp = std::make_unique<test::ErpSimProcesso>(MVF_ERP_SIM, home / "cert", 25);
-        dados = std::make_unique<T_dmDados>(home.path());
-        dados->ConectarBanco();
-        dados->erpConfig().baseUrl = erp->url();
-        dados->erpConfig().caFile = erp->ca().string();
-        std::string erro;
-        ASSERT_TRUE(dados->RetornaUsuario("demo", "demo", erro)) << erro;
-        ASSERT_EQ(UsuarioLogado().NomeLogin, "demo");
     }
 
     void TearDown() override {
-        janela.reset();
-        ControleCargaBalanca::DefinirRelogioMonitor({});
+        if (aplicacao)
+            aplicacao->Encerrar();
+        aplicacao.reset();
         for (JanelaAlerta* j : GerenciadorAlertas::Instancia()->Janelas())
             delete j;
         GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{});
     }
 
-    void abrir(const std::string& ini) {
+    // The program over the folder with this balanca.ini, its user logged in at the ERP.
+    void abrir(const std::string& ini, std::shared_ptr<RelogioMonitor> relogio = {}) {
         home.write("balanca.ini", ini);
-        janela =
-            std::make_unique<T_frmFerramentasMv>(FonteParametrosDe(*dados), GanchosDoPrograma(), dados.get());
-        janela->Workers().AguardarTodos();
+        Aplicacao::Substitutos substitutos;
+        substitutos.relogioMonitor = std::move(relogio);
+        aplicacao = std::make_unique<Aplicacao>(home.path(), std::move(substitutos));
+        T_dmDados& dados = aplicacao->Dados();
+        dados.erpConfig().baseUrl = erp->url();
+        dados.erpConfig().caFile = erp->ca().string();
+        std::string erro;
+        ASSERT_TRUE(dados.RetornaUsuario("demo", "demo", erro)) << erro;
+        ASSERT_EQ(UsuarioLogado().NomeLogin, "demo");
+        paginas = aplicacao->Paginas();
+        aplicacao->Iniciar();
+        aplicacao->Workers().AguardarTodos();
     }
 
     static QStringList mensagens() {
@@ -112,11 +115,11 @@ protected:
 
 TEST_F(GeracaoCargaErpSim, GerarArquivoFetchesTheProductsAndWritesTheLoad) {
     abrir("[CONFIG]\r\nIDMODELO=8\r\nDIRETORIO_TXT=" + cargas.string() + "\r\nCAMPO=0\r\n");
-    QTest::mouseClick(janela->_abaConfBal->_btn2, Qt::LeftButton);
+    QTest::mouseClick(paginas._abaConfBal->_btn2, Qt::LeftButton);
     ASSERT_TRUE(mensagens().isEmpty()) << mensagens().join(" | ").toStdString();
 
     std::string ramuza = test::readFile(cargas / "RAMUZA_ORIGINAL.TXT");
-    auto q = dados->getInstanciaQuery();
+    auto q = aplicacao->Dados().getInstanciaQuery();
     q->setSQL("SELECT count(*) AS N FROM PRODUTO WHERE ATIVO = 'S' AND COD_ORIG <> ''");
     q->open();
     std::int64_t ativos = q->fieldByName("N").asInteger();
@@ -125,34 +128,34 @@ TEST_F(GeracaoCargaErpSim, GerarArquivoFetchesTheProductsAndWritesTheLoad) {
 
     std::string data = IniFile(home / "balanca.ini").ReadString("CONFIG", "DATA", "");
     EXPECT_FALSE(data.empty());
-    EXPECT_EQ(janela->_abaConfBal->_lblData->text().toStdString(), "Útima garga : " + data);
-    EXPECT_TRUE(janela->_abaConfBal->_btn2->isEnabled());
+    EXPECT_EQ(paginas._abaConfBal->_lblData->text().toStdString(), "Útima garga : " + data);
+    EXPECT_TRUE(paginas._abaConfBal->_btn2->isEnabled());
 }
 
 TEST_F(GeracaoCargaErpSim, TheMonitorWritesTheLoadWhenTheErpReturnsProducts) {
-    ControleCargaBalanca::DefinirRelogioMonitor(std::make_shared<RelogioRapido>());
     abrir("[CONFIG]\r\nIDMODELO=5\r\nDIRETORIO_TXT=" + cargas.string() +
-          "\r\nCAMPO=0\r\nMONITOR_BALANCA=1\r\nTIMER_MONITOR=1\r\n");
-    ASSERT_TRUE(janela->FInternetCheckThread);
+              "\r\nCAMPO=0\r\nMONITOR_BALANCA=1\r\nTIMER_MONITOR=1\r\n",
+          std::make_shared<RelogioRapido>());
+    ASSERT_TRUE(aplicacao->CargaBalanca().Monitor());
     EXPECT_TRUE(test::Aguardar([&] { return fs::exists(cargas / "ITENSMGV.TXT"); }, 30000));
     EXPECT_TRUE(test::Aguardar(
         [&] {
-            return janela->_abaConfBal->_lblUltimaSincFrente->text().startsWith(
+            return paginas._abaConfBal->_lblUltimaSincFrente->text().startsWith(
                 "Data da ultima sicronização : ");
         },
         30000));
-    EXPECT_TRUE(janela->_abaLog->_cxmLog->toPlainText().contains("Produtos Atualizados - "));
+    EXPECT_TRUE(paginas._abaLog->_cxmLog->toPlainText().contains("Produtos Atualizados - "));
 
     // The ERP goes away: the failure lands in the log, the program goes on.
     erp.reset();
     EXPECT_TRUE(test::Aguardar(
         [&] {
-            QStringList l = janela->_abaLog->_cxmLog->toPlainText().split('\n');
+            QStringList l = paginas._abaLog->_cxmLog->toPlainText().split('\n');
             return !l.isEmpty() && !l.last().startsWith("Produtos Atualizados") && !l.last().isEmpty();
         },
         30000))
-        << janela->_abaLog->_cxmLog->toPlainText().toStdString();
-    janela->close();
+        << paginas._abaLog->_cxmLog->toPlainText().toStdString();
+    aplicacao->Janela().close();
 }
 
 } // namespace mvf

@@ -27,7 +27,7 @@ ProdutoCarga produto(std::string codigo, std::string descricao) {
 
 } // namespace
 
-class GeracaoCargaTest : public ::testing::Test {
+class GeracaoCargaTest : public ::testing::Test, protected PaginaCargaGeracao {
 protected:
     ScopedLocale br{Locale::brazilian()};
     test::TempDir dir;
@@ -37,18 +37,14 @@ protected:
     int campo = 0;
     std::string diretorio = dir.path().string();
     std::vector<std::pair<MsgBoxTypes, std::string>> avisos;
-    GeracaoCarga geracao{carga, servicos, pagina()};
+    GeracaoCarga geracao{carga, servicos, static_cast<PaginaCargaGeracao&>(*this)};
 
-    PaginaCargaGeracao pagina() {
-        PaginaCargaGeracao p;
-        p.CarregarConfiguracao = [this] { servicos.anotar("CarregarConfiguracao"); };
-        p.Modelo = [this] { return modelo; };
-        p.Diretorio = [this] { return diretorio; };
-        p.Campo = [this] { return campo; };
-        p.GravarDataUltimaCarga = [this] { servicos.anotar("GravarDataUltimaCarga"); };
-        p.Aviso = [this](MsgBoxTypes tipo, const std::string& texto) { avisos.emplace_back(tipo, texto); };
-        return p;
-    }
+    void CarregarConfiguracao() override { servicos.anotar("CarregarConfiguracao"); }
+    int Modelo() override { return modelo; }
+    std::string Diretorio() override { return diretorio; }
+    int Campo() override { return campo; }
+    void GravarDataUltimaCarga() override { servicos.anotar("GravarDataUltimaCarga"); }
+    void Aviso(MsgBoxTypes tipo, const std::string& texto) override { avisos.emplace_back(tipo, texto); }
 };
 
 TEST_F(GeracaoCargaTest, AFullRunWritesTheLoadAndRecordsItsTime) {

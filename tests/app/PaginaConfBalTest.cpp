@@ -1,7 +1,5 @@
 #include "app/pages/PaginaConfBal.h"
 #include "AplicacaoQt.h"
-#include "app/T_frmFerramentasMv.h"
-#include "app/Trabalhadores.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,9 +27,7 @@ TEST(PaginaConfBal, TheAttentionNoticeIsWrittenInTheBracketMarkupAndShownAsRichT
 }
 
 TEST(PaginaConfBal, ControlsCaptionsAndProgress) {
-    T_frmFerramentasMv janela(FonteParametros{});
-    janela.Workers().AguardarTodos();
-    PaginaConfBal& p = *janela._abaConfBal;
+    PaginaConfBal p;
     EXPECT_EQ(p._cbbCampo->count(), 3);
     EXPECT_EQ(p._cbbCampo->itemText(2), "CodigoFabricante");
     EXPECT_EQ(p._swtchMonitorDeCarga->text(), "Ativa monitoramento de pasta");

@@ -28,24 +28,22 @@ protected:
     std::string erroDoErp = "Usuário ou senha inválidos";
     std::atomic<bool> statusDuranteValidacao{false};
 
-    PaginaLogin& pagina() { return *janela->_abaLogin; }
+    PaginaLogin& pagina() { return *paginas._abaLogin; }
 
     void SetUp() override {
         test::JanelaFixture::SetUp();
         criar();
-        ServicoLogin servico;
-        servico.RetornaUsuario = [this](const std::string& login, const std::string& senha,
-                                        std::string& erro) {
+        servicoLogin.aoRetornaUsuario = [this](const std::string& login, const std::string& senha,
+                                               std::string& erro) {
             std::lock_guard lock(m);
             pedidos.emplace_back(login, senha);
             if (!aceitar)
                 erro = erroDoErp;
             return aceitar;
         };
-        servico.LembrarLogin = [this](const std::string& s) { lembrarGravado.push_back(s); };
-        pagina().setServico(servico);
+        servicoLogin.aoLembrarLogin = [this](const std::string& s) { lembrarGravado.push_back(s); };
         janela->show();
-        janela->Workers().AguardarTodos();
+        trabalhadores.AguardarTodos();
     }
 
     void entrarCom(const QString& login, const QString& senha) {
@@ -70,7 +68,7 @@ class LoginCamposVazios : public LoginFixture, public ::testing::WithParamInterf
 TEST_P(LoginCamposVazios, AnEmptyBoxIsReportedAndNothingStarts) {
     entrarCom(QString::fromUtf8(GetParam().login), QString::fromUtf8(GetParam().senha));
     EXPECT_EQ(mensagensNaTela(), QStringList{QString::fromUtf8(GetParam().aviso)});
-    EXPECT_EQ(janela->Workers().EmExecucao(), 0);
+    EXPECT_EQ(trabalhadores.EmExecucao(), 0);
     EXPECT_TRUE(pedidos.empty());
     EXPECT_TRUE(pagina()._lblCarregando->text().isEmpty());
 }
@@ -86,14 +84,14 @@ TEST_F(LoginPagina, AnAcceptedLoginEnablesAndExpandsTheNavigationAndOpensTheSync
     pagina()._chkLembrar->setChecked(true);
     entrarCom("  caixa01 ", " s3nh@ ");
     EXPECT_EQ(pagina()._lblCarregando->text(), QString::fromUtf8("Validando usúario..."));
-    janela->Workers().AguardarTodos();
+    trabalhadores.AguardarTodos();
     ASSERT_EQ(pedidos.size(), 1u);
     EXPECT_EQ(pedidos[0], (std::pair<std::string, std::string>{"caixa01", "s3nh@"}));
     EXPECT_EQ(lembrarGravado, std::vector<std::string>{"S"});
-    EXPECT_TRUE(janela->dxNavBar1->isEnabled());
-    EXPECT_FALSE(janela->dxNavBar1->recolhido());
+    EXPECT_TRUE(painel().isEnabled());
+    EXPECT_FALSE(painel().recolhido());
     EXPECT_EQ(carregamentosConfiguracao, 2); // creation and login
-    EXPECT_EQ(janela->PaginaAtiva(), janela->_abaSincronizacao);
+    EXPECT_EQ(janela->PaginaAtiva(), paginas._abaSincronizacao);
     EXPECT_TRUE(pagina()._lblCarregando->text().isEmpty());
     EXPECT_TRUE(mensagensNaTela().isEmpty());
 }
@@ -102,19 +100,19 @@ TEST_F(LoginPagina, OnceSynchronisedALoginOpensTheHomePageAndForgetsTheBoxesIfAs
     configuracaoInicial = false;
     pagina()._chkLembrar->setChecked(false);
     entrarCom("caixa01", "s3nh@");
-    janela->Workers().AguardarTodos();
+    trabalhadores.AguardarTodos();
     EXPECT_EQ(lembrarGravado, std::vector<std::string>{"N"});
-    EXPECT_EQ(janela->PaginaAtiva(), janela->_abaHome);
+    EXPECT_EQ(janela->PaginaAtiva(), paginas._abaHome);
 }
 
 TEST_F(LoginPagina, ARefusedLoginShowsTheErpsTextAndKeepsTheNavigationLocked) {
     aceitar = false;
     entrarCom("caixa01", "errada");
-    janela->Workers().AguardarTodos();
+    trabalhadores.AguardarTodos();
     EXPECT_EQ(mensagensNaTela(), QStringList{QString::fromUtf8("Usuário ou senha inválidos")});
-    EXPECT_FALSE(janela->dxNavBar1->isEnabled());
-    EXPECT_TRUE(janela->dxNavBar1->recolhido());
-    EXPECT_EQ(janela->PaginaAtiva(), janela->_abaLogin);
+    EXPECT_FALSE(painel().isEnabled());
+    EXPECT_TRUE(painel().recolhido());
+    EXPECT_EQ(janela->PaginaAtiva(), paginas._abaLogin);
     EXPECT_TRUE(lembrarGravado.empty());
     EXPECT_EQ(carregamentosConfiguracao, 1);
     EXPECT_TRUE(pagina()._lblCarregando->text().isEmpty());
@@ -124,7 +122,7 @@ TEST_F(LoginPagina, PressingLoginAgainWhileValidatingStartsASecondValidation) {
     entrarCom("caixa01", "s3nh@");
     EXPECT_TRUE(pagina()._btnLogin->isEnabled());
     QTest::mouseClick(pagina()._btnLogin, Qt::LeftButton);
-    janela->Workers().AguardarTodos();
+    trabalhadores.AguardarTodos();
     EXPECT_EQ(pedidos.size(), 2u);
 }
 
@@ -137,7 +135,7 @@ TEST_F(LoginPagina, EnterMovesFromUserToPasswordToTheButtonWithoutPressingIt) {
     EXPECT_TRUE(pagina()._edtSenha->hasFocus());
     QTest::keyClick(pagina()._edtSenha, Qt::Key_Enter);
     EXPECT_TRUE(pagina()._btnLogin->hasFocus());
-    EXPECT_EQ(janela->Workers().EmExecucao(), 0);
+    EXPECT_EQ(trabalhadores.EmExecucao(), 0);
     EXPECT_TRUE(pedidos.empty());
     // Other keys type as usual.
     QTest::keyClick(pagina()._edtLogin, Qt::Key_A);
@@ -145,7 +143,7 @@ TEST_F(LoginPagina, EnterMovesFromUserToPasswordToTheButtonWithoutPressingIt) {
     // Enter on the focused button logs in.
     pagina()._btnLogin->setFocus();
     QTest::keyClick(pagina()._btnLogin, Qt::Key_Return);
-    janela->Workers().AguardarTodos();
+    trabalhadores.AguardarTodos();
     ASSERT_EQ(pedidos.size(), 1u);
     EXPECT_EQ(pedidos[0].first, "caixa01a");
 }

@@ -31,16 +31,15 @@ protected:
     int conclusoes = 0;
     std::string ultima = "Data da ultima sicronização : 11/12/2026 10:00:00";
 
-    PaginaSincronizacao& pagina() { return *janela->_abaSincronizacao; }
+    PaginaSincronizacao& pagina() { return *paginas._abaSincronizacao; }
 
     void SetUp() override {
         test::JanelaFixture::SetUp();
         criar();
-        ServicoSincronizacao s;
-        s.Sincronizar = [this](StatusDados& status) {
+        servicoSincronizacao.aoSincronizar = [this](StatusDados& status) {
             for (const std::string& passo : passos) {
                 status.setTexto(passo);
-                ExecutarNaThreadUi([this] {
+                ExecutarNaThreadUi(janela.get(), [this] {
                     statusVistos.push_back(pagina()._lblStatus->text().toStdString());
                     botaoHabilitadoDuranteExecucao = pagina()._btnSincronizar->isEnabled();
                     animadoDuranteExecucao = pagina()._imgSinc->animado();
@@ -50,16 +49,15 @@ protected:
                 throw std::runtime_error(falha);
             status.produtosAtualizados(10, "Produtos Atualizados - 11/12/2026 10:00:00");
         };
-        s.Concluir = [this] {
+        servicoSincronizacao.aoConcluir = [this] {
             ++conclusoes;
             return ultima;
         };
-        pagina().setServico(s);
     }
 
     void sincronizar() {
         QTest::mouseClick(pagina()._btnSincronizar, Qt::LeftButton);
-        janela->Workers().AguardarTodos();
+        trabalhadores.AguardarTodos();
     }
 };
 
@@ -81,10 +79,10 @@ TEST_F(Sincronizacao, ShowsEachStepWhileRunningAndFinishesEverywhere) {
     EXPECT_TRUE(pagina()._lblStatus->text().isEmpty());
     EXPECT_TRUE(pagina()._imgSucesso->isVisibleTo(&pagina()));
     EXPECT_EQ(pagina()._lblDataHoraSinc->text().toStdString(), ultima);
-    EXPECT_EQ(janela->_abaConfBal->_lblUltimaSincFrente->text().toStdString(), ultima);
+    EXPECT_EQ(paginas._abaConfBal->_lblUltimaSincFrente->text().toStdString(), ultima);
     EXPECT_EQ(mensagensNaTela(), QStringList{"Dados sincronizado com sucesso!"});
-    EXPECT_EQ(janela->_abaLog->_cxmLog->toPlainText(), "Produtos Atualizados - 11/12/2026 10:00:00");
-    EXPECT_EQ(janela->_abaLogin->_edtLogin->text(), "caixa01"); // the stored login was reloaded
+    EXPECT_EQ(paginas._abaLog->_cxmLog->toPlainText(), "Produtos Atualizados - 11/12/2026 10:00:00");
+    EXPECT_EQ(paginas._abaLogin->_edtLogin->text(), "caixa01"); // the stored login was reloaded
 }
 
 class SincronizacaoFalha : public SincronizacaoFixture, public ::testing::WithParamInterface<const char*> {};
@@ -92,7 +90,7 @@ class SincronizacaoFalha : public SincronizacaoFixture, public ::testing::WithPa
 TEST_P(SincronizacaoFalha, StopsShowsWhyAndDoesNotFinish) {
     falha = GetParam();
     pagina()._lblDataHoraSinc->setText("antes");
-    janela->_abaConfBal->_lblUltimaSincFrente->setText("antes");
+    paginas._abaConfBal->_lblUltimaSincFrente->setText("antes");
     sincronizar();
     EXPECT_EQ(conclusoes, 0);
     EXPECT_EQ(mensagensNaTela(), QStringList{QString::fromUtf8(GetParam())});
@@ -101,8 +99,8 @@ TEST_P(SincronizacaoFalha, StopsShowsWhyAndDoesNotFinish) {
     EXPECT_TRUE(pagina()._lblStatus->text().isEmpty());
     EXPECT_FALSE(pagina()._imgSucesso->isVisibleTo(&pagina()));
     EXPECT_EQ(pagina()._lblDataHoraSinc->text(), "antes");
-    EXPECT_EQ(janela->_abaConfBal->_lblUltimaSincFrente->text(), "antes");
-    EXPECT_TRUE(janela->_abaLog->_cxmLog->toPlainText().isEmpty());
+    EXPECT_EQ(paginas._abaConfBal->_lblUltimaSincFrente->text(), "antes");
+    EXPECT_TRUE(paginas._abaLog->_cxmLog->toPlainText().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Falhas, SincronizacaoFalha,
@@ -116,7 +114,7 @@ TEST_F(Sincronizacao, TheSuccessPictureHidesWhenTheNextRunStarts) {
     falha = "Empresa sem permissão";
     QTest::mouseClick(pagina()._btnSincronizar, Qt::LeftButton);
     bool visivelDurante = pagina()._imgSucesso->isVisibleTo(&pagina());
-    janela->Workers().AguardarTodos();
+    trabalhadores.AguardarTodos();
     EXPECT_FALSE(visivelDurante);
     EXPECT_FALSE(pagina()._imgSucesso->isVisibleTo(&pagina()));
 }

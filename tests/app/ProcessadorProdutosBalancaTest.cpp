@@ -11,7 +11,7 @@ namespace mvf {
 using test::ServicosCargaFalsos;
 
 // The worker is kept until the test runs it, then its completion runs as the UI thread would.
-class ProcessadorTest : public ::testing::Test {
+class ProcessadorTest : public ::testing::Test, protected AmbienteProdutosBalanca {
 protected:
     ServicosCargaFalsos servicos;
     std::function<void()> corpoPendente;
@@ -20,25 +20,23 @@ protected:
     std::vector<std::string> log;
     std::vector<std::string> sincronias;
     std::function<void()> gerar = [this] { servicos.anotar("GerarCarga"); };
-    ProcessadorProdutosBalanca processador{servicos, ambiente()};
+    const char* falharInicio = nullptr; // the worker cannot start, with this message
+    ProcessadorProdutosBalanca processador{servicos, static_cast<AmbienteProdutosBalanca&>(*this)};
 
-    AmbienteProdutosBalanca ambiente() {
-        AmbienteProdutosBalanca a;
-        a.IniciarTrabalhador = [this](std::function<void()> corpo,
-                                      std::function<void(const std::optional<std::string>&)> aoConcluir) {
-            corpoPendente = std::move(corpo);
-            conclusaoPendente = std::move(aoConcluir);
-        };
-        a.ExecutarNaUi = [this](const std::function<void()>& passo) {
-            servicos.anotar("-> UI");
-            passo();
-        };
-        a.GerarCarga = [this] { gerar(); };
-        a.MostrarUltimaSincronia = [this](const std::string& texto) { sincronias.push_back(texto); };
-        a.RegistrarLog = [this](const std::string& linha) { log.push_back(linha); };
-        a.MostrarMarca = [this](const std::string& marca) { marcas.push_back(marca); };
-        return a;
+    void IniciarTrabalhador(Corpo corpo, Conclusao aoConcluir) override {
+        if (falharInicio)
+            throw std::runtime_error(falharInicio);
+        corpoPendente = std::move(corpo);
+        conclusaoPendente = std::move(aoConcluir);
     }
+    void ExecutarNaUi(const std::function<void()>& passo) override {
+        servicos.anotar("-> UI");
+        passo();
+    }
+    void GerarCarga() override { gerar(); }
+    void MostrarUltimaSincronia(const std::string& texto) override { sincronias.push_back(texto); }
+    void RegistrarLog(const std::string& linha) override { log.push_back(linha); }
+    void MostrarMarca(const std::string& marca) override { marcas.push_back(marca); }
 
     // Runs the pending worker as the thread wrapper would and then its completion.
     void concluirTrabalhador() {
@@ -119,11 +117,10 @@ TEST_F(ProcessadorTest, FailuresLandInTheLogAsTheirMessageAlone) {
 }
 
 TEST_F(ProcessadorTest, AWorkerThatCannotStartLeavesNoMarkBehind) {
-    AmbienteProdutosBalanca a = ambiente();
-    a.IniciarTrabalhador = [](auto, auto) { throw std::runtime_error("sem recursos"); };
-    ProcessadorProdutosBalanca p(servicos, a);
-    EXPECT_THROW(p.ProcessarProdutoApiBalanca(), std::runtime_error);
-    EXPECT_EQ(p.Marca(), "");
+    falharInicio = "sem recursos";
+    EXPECT_THROW(processador.ProcessarProdutoApiBalanca(), std::runtime_error);
+    EXPECT_EQ(processador.Marca(), "");
+    EXPECT_EQ(marcas, (std::vector<std::string>{"processando", ""}));
 }
 
 } // namespace mvf

@@ -168,6 +168,8 @@ TEST_F(ProgramaFixture, AFolderWhereTheDatabaseCannotBeCreatedIsReportedAndThePr
             return erros.contains("Erro de conexão com o banco de dados: ");
         },
         20000));
+    // Past the start-up timer, which writes the start script and balanca.ini into that folder too.
+    EXPECT_FALSE(programa.waitForFinished(2000)) << programa.readAllStandardError().toStdString();
     EXPECT_EQ(programa.state(), QProcess::Running);
 }
 

@@ -20,6 +20,37 @@ public:
     std::atomic<long long> dormidos{0};
 };
 
+// The loop's dependencies as the test's functions; an empty one does nothing.
+class DependenciasFalsas : public DependenciasMonitor {
+public:
+    std::function<void()> ProcessarProduto;
+    std::function<void(const std::string&)> MostrarVerificacao;
+    std::function<int()> Intervalo;
+    std::function<void(const std::string&)> Erro;
+    std::function<void()> Servir;
+    std::shared_ptr<RelogioMonitor> Relogio = std::make_shared<RelogioSistema>();
+
+    void ProcessarProdutoApiBalanca() override {
+        if (ProcessarProduto)
+            ProcessarProduto();
+    }
+    void MostrarUltimaVerificacao(const std::string& texto) override {
+        if (MostrarVerificacao)
+            MostrarVerificacao(texto);
+    }
+    int IntervaloMinutos() override { return Intervalo ? Intervalo() : 0; }
+    void RegistrarErro(const std::string& erro) override {
+        if (Erro)
+            Erro(erro);
+    }
+    bool ServirUi() override {
+        if (!Servir)
+            return false;
+        Servir();
+        return true;
+    }
+};
+
 } // namespace
 
 TEST(TInternetCheckThread, ChecksAtOnceThenEveryIntervalReadAfreshEachCycle) {
@@ -32,18 +63,18 @@ TEST(TInternetCheckThread, ChecksAtOnceThenEveryIntervalReadAfreshEachCycle) {
     std::promise<void> criado;
     std::shared_future<void> pronto = criado.get_future().share();
 
-    DependenciasMonitor dep;
+    DependenciasFalsas dep;
     dep.Relogio = relogio;
-    dep.ProcessarProdutoApiBalanca = [&] {
+    dep.ProcessarProduto = [&] {
         pronto.wait();
         verificacoes.push_back(relogio->dormidos.load());
         if (verificacoes.size() == 4)
             monitor->Terminate();
     };
-    dep.MostrarUltimaVerificacao = [&](const std::string& texto) { legendas.push_back(texto); };
-    dep.IntervaloMinutos = [&] { return intervalos[std::min(ciclo++, intervalos.size() - 1)]; };
+    dep.MostrarVerificacao = [&](const std::string& texto) { legendas.push_back(texto); };
+    dep.Intervalo = [&] { return intervalos[std::min(ciclo++, intervalos.size() - 1)]; };
     {
-        TInternetCheckThread m(dep);
+        TInternetCheckThread m(dep, dep.Relogio);
         monitor = &m;
         criado.set_value();
         m.WaitFor();
@@ -68,17 +99,17 @@ TEST(TInternetCheckThread, ACycleThatFailsIsReportedAndTheLoopGoesOn) {
     TInternetCheckThread* monitor = nullptr;
     std::promise<void> criado;
     std::shared_future<void> pronto = criado.get_future().share();
-    DependenciasMonitor dep;
+    DependenciasFalsas dep;
     dep.Relogio = relogio;
-    dep.ProcessarProdutoApiBalanca = [&] {
+    dep.ProcessarProduto = [&] {
         pronto.wait();
         if (++chamadas == 2)
             monitor->Terminate();
         throw std::runtime_error("sem threads");
     };
-    dep.RegistrarErro = [&](const std::string& e) { erros.push_back(e); };
-    dep.IntervaloMinutos = [] { return 1; };
-    TInternetCheckThread m(dep);
+    dep.Erro = [&](const std::string& e) { erros.push_back(e); };
+    dep.Intervalo = [] { return 1; };
+    TInternetCheckThread m(dep, dep.Relogio);
     monitor = &m;
     criado.set_value();
     m.WaitFor();
@@ -88,13 +119,13 @@ TEST(TInternetCheckThread, ACycleThatFailsIsReportedAndTheLoopGoesOn) {
 
 TEST(TInternetCheckThread, StopsAtOnceInTheMiddleOfALongInterval) {
     std::promise<void> verificou;
-    DependenciasMonitor dep; // the real clock: an hour of one-second sleeps
-    dep.IntervaloMinutos = [] { return 60; };
-    dep.MostrarUltimaVerificacao = [&, primeira = true](const std::string&) mutable {
+    DependenciasFalsas dep; // the real clock: an hour of one-second sleeps
+    dep.Intervalo = [] { return 60; };
+    dep.MostrarVerificacao = [&, primeira = true](const std::string&) mutable {
         if (std::exchange(primeira, false))
             verificou.set_value();
     };
-    auto monitor = std::make_unique<TInternetCheckThread>(dep);
+    auto monitor = std::make_unique<TInternetCheckThread>(dep, dep.Relogio);
     verificou.get_future().wait();
     monitor.reset(); // would take an hour if the sleep ignored the stop
     SUCCEED();
@@ -110,10 +141,10 @@ TEST(TInternetCheckThread, WaitingOnTheUiThreadServesThePendingHandOff) {
     bool avisado = false;
     std::string mostrada;
 
-    DependenciasMonitor dep;
+    DependenciasFalsas dep;
     dep.Relogio = std::make_shared<RelogioFalso>();
-    dep.IntervaloMinutos = [] { return 0; };
-    dep.MostrarUltimaVerificacao = [&](const std::string& texto) {
+    dep.Intervalo = [] { return 0; };
+    dep.MostrarVerificacao = [&](const std::string& texto) {
         bool feito = false;
         std::unique_lock<std::mutex> lock(mutex);
         fila.push_back([&, texto] {
@@ -124,7 +155,7 @@ TEST(TInternetCheckThread, WaitingOnTheUiThreadServesThePendingHandOff) {
             emEspera.set_value();
         cv.wait(lock, [&] { return feito; });
     };
-    dep.ServirUi = [&] {
+    dep.Servir = [&] {
         std::unique_lock<std::mutex> lock(mutex);
         while (!fila.empty()) {
             auto passo = std::move(fila.front());
@@ -133,7 +164,7 @@ TEST(TInternetCheckThread, WaitingOnTheUiThreadServesThePendingHandOff) {
         }
         cv.notify_all();
     };
-    TInternetCheckThread m(dep);
+    TInternetCheckThread m(dep, dep.Relogio);
     emEspera.get_future().wait(); // the monitor now waits for this thread
     m.Terminate();
     m.WaitFor();

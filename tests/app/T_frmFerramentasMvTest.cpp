@@ -26,37 +26,37 @@ TEST_F(JanelaPrincipal, StartsOnTheLoginPageWithTheNavigationCollapsedAndDisable
     EXPECT_EQ(j.windowTitle(), "Marivelta Vuzurevedev");
     EXPECT_TRUE(j.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(j.objectName(), "T_frmFerramentasMv");
-    EXPECT_EQ(j.PaginaAtiva(), j._abaLogin);
-    EXPECT_EQ(j._pgcPrincipal->count(), 8);
-    EXPECT_TRUE(j.dxNavBar1->recolhido());
-    EXPECT_FALSE(j.dxNavBar1->isEnabled());
-    EXPECT_EQ(j.dxNavBar1->width(), PainelNavegacao::kLarguraRecolhida);
-    EXPECT_TRUE(j._abaLogin->_lblCarregando->text().isEmpty());
-    EXPECT_TRUE(j._abaSincronizacao->_lblStatus->text().isEmpty());
-    EXPECT_FALSE(j.FnEncerrar);
+    EXPECT_EQ(j.PaginaAtiva(), paginas._abaLogin);
+    EXPECT_EQ(j.findChild<QStackedWidget*>("_pgcPrincipal")->count(), 8);
+    EXPECT_TRUE(painel().recolhido());
+    EXPECT_FALSE(painel().isEnabled());
+    EXPECT_EQ(painel().width(), PainelNavegacao::kLarguraRecolhida);
+    EXPECT_TRUE(paginas._abaLogin->_lblCarregando->text().isEmpty());
+    EXPECT_TRUE(paginas._abaSincronizacao->_lblStatus->text().isEmpty());
+    EXPECT_FALSE(j.FnEncerrar());
     // The settings load runs once at creation.
     EXPECT_EQ(carregamentosConfiguracao, 1);
 }
 
 TEST_F(JanelaPrincipal, TheExpandedPaneShowsItsEntriesButNotTheHiddenOnes) {
-    T_frmFerramentasMv& j = criar();
-    j.dxNavBar1->setEnabled(true);
-    j.dxNavBar1->setRecolhido(false);
-    EXPECT_EQ(j.dxNavBar1->width(), PainelNavegacao::kLarguraExpandida);
+    criar();
+    painel().setEnabled(true);
+    painel().setRecolhido(false);
+    EXPECT_EQ(painel().width(), PainelNavegacao::kLarguraExpandida);
     for (const auto& e : EntradasNavegacao()) {
         SCOPED_TRACE(e.nome);
-        QToolButton* b = j.dxNavBar1->Entrada(QString::fromStdString(e.nome));
+        QToolButton* b = painel().Entrada(QString::fromStdString(e.nome));
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->text().toStdString(), e.texto);
-        EXPECT_EQ(b->isVisibleTo(j.dxNavBar1), !e.oculta);
+        EXPECT_EQ(b->isVisibleTo(&painel()), !e.oculta);
     }
     // Closing a group hides its items; the hamburger collapses the pane to a strip.
-    j.dxNavBar1->setGrupoAberto("dxNavBar1Group1", false);
-    EXPECT_FALSE(j.dxNavBar1->Entrada("dxNavBar1Item2")->isVisibleTo(j.dxNavBar1));
-    EXPECT_TRUE(j.dxNavBar1->Entrada("_btnNavBar1Group2")->isVisibleTo(j.dxNavBar1));
-    QTest::mouseClick(j.dxNavBar1->BotaoHamburguer(), Qt::LeftButton);
-    EXPECT_TRUE(j.dxNavBar1->recolhido());
-    EXPECT_FALSE(j.dxNavBar1->Entrada("_btnNavBar1Group2")->isVisibleTo(j.dxNavBar1));
+    painel().setGrupoAberto("dxNavBar1Group1", false);
+    EXPECT_FALSE(painel().Entrada("dxNavBar1Item2")->isVisibleTo(&painel()));
+    EXPECT_TRUE(painel().Entrada("_btnNavBar1Group2")->isVisibleTo(&painel()));
+    QTest::mouseClick(painel().BotaoHamburguer(), Qt::LeftButton);
+    EXPECT_TRUE(painel().recolhido());
+    EXPECT_FALSE(painel().Entrada("_btnNavBar1Group2")->isVisibleTo(&painel()));
 }
 
 struct Navegacao {
@@ -73,15 +73,15 @@ class JanelaNavegacao : public test::JanelaFixture, public ::testing::WithParamI
 
 TEST_P(JanelaNavegacao, EachEntryOpensItsPage) {
     T_frmFerramentasMv& j = criar();
-    j.dxNavBar1->setEnabled(true);
-    j.dxNavBar1->setRecolhido(false);
+    painel().setEnabled(true);
+    painel().setRecolhido(false);
     j.show();
-    QToolButton* b = j.dxNavBar1->Entrada(GetParam().entrada);
+    QToolButton* b = painel().Entrada(GetParam().entrada);
     ASSERT_NE(b, nullptr);
     QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_EQ(j.PaginaAtiva()->objectName(), GetParam().pagina);
     if (GetParam().subPagina >= 0) {
-        EXPECT_EQ(j._abaConfBal->SubPaginaAtiva(), GetParam().subPagina);
+        EXPECT_EQ(paginas._abaConfBal->SubPaginaAtiva(), GetParam().subPagina);
     }
 }
 
@@ -100,41 +100,22 @@ INSTANTIATE_TEST_SUITE_P(Entradas, JanelaNavegacao,
 TEST_F(JanelaPrincipal, TheDisabledPaneDoesNotNavigate) {
     T_frmFerramentasMv& j = criar();
     j.show();
-    j.dxNavBar1->setRecolhido(false);
-    QTest::mouseClick(j.dxNavBar1->Entrada("_btnNavBar1Group5"), Qt::LeftButton);
-    EXPECT_EQ(j.PaginaAtiva(), j._abaLogin);
+    painel().setRecolhido(false);
+    QTest::mouseClick(painel().Entrada("_btnNavBar1Group5"), Qt::LeftButton);
+    EXPECT_EQ(j.PaginaAtiva(), paginas._abaLogin);
 }
 
-namespace {
-
-// Records what the window asks of the monitor thread.
-class MonitorFalso : public MonitorThread {
-public:
-    explicit MonitorFalso(std::vector<std::string>& registro) : registro_(registro) {}
-    ~MonitorFalso() override { registro_.push_back("destruido"); }
-    void Terminate() override { registro_.push_back("Terminate"); }
-    void WaitFor() override { registro_.push_back("WaitFor"); }
-
-private:
-    std::vector<std::string>& registro_;
-};
-
-} // namespace
-
-TEST_F(JanelaPrincipal, EndCommandsCloseTheWindowAndStopTheMonitorFirst) {
+TEST_F(JanelaPrincipal, EndCommandsCloseTheWindowAndStopTheMonitorBeforeAnnouncingTheEnd) {
     for (auto encerrar : {&T_frmFerramentasMv::_btnNavBar1Group4Click, &T_frmFerramentasMv::Encerrar1Click}) {
         T_frmFerramentasMv& j = criar();
-        std::vector<std::string> registro;
-        j.FInternetCheckThread = std::make_unique<MonitorFalso>(registro);
+        fechamentos.clear();
         recusarFechar = true; // the close-to-tray rule does not hold back an end command
-        QSignalSpy encerrada(&j, &T_frmFerramentasMv::encerrada);
+        QObject::connect(&j, &T_frmFerramentasMv::encerrada, [this] { fechamentos.push_back("encerrada"); });
         j.show();
         (j.*encerrar)();
-        EXPECT_TRUE(j.FnEncerrar);
+        EXPECT_TRUE(j.FnEncerrar());
         EXPECT_FALSE(j.isVisible());
-        EXPECT_EQ(encerrada.count(), 1);
-        EXPECT_EQ(registro, (std::vector<std::string>{"Terminate", "WaitFor", "destruido"}));
-        EXPECT_EQ(j.FInternetCheckThread, nullptr);
+        EXPECT_EQ(fechamentos, (std::vector<std::string>{"AoFechar", "encerrada"}));
         recusarFechar = false;
     }
 }
@@ -143,77 +124,74 @@ TEST_F(JanelaPrincipal, TheLoginPagesEndButtonEndsTheProgram) {
     T_frmFerramentasMv& j = criar();
     QSignalSpy encerrada(&j, &T_frmFerramentasMv::encerrada);
     j.show();
-    QTest::mouseClick(j._abaLogin->_btnEncerrar, Qt::LeftButton);
-    EXPECT_TRUE(j.FnEncerrar);
+    QTest::mouseClick(paginas._abaLogin->_btnEncerrar, Qt::LeftButton);
+    EXPECT_TRUE(j.FnEncerrar());
     EXPECT_EQ(encerrada.count(), 1);
 }
 
 TEST_F(JanelaPrincipal, AClosedRequestRefusedByTheTrayRuleKeepsEverythingRunning) {
     recusarFechar = true;
     T_frmFerramentasMv& j = criar();
-    std::vector<std::string> registro;
-    j.FInternetCheckThread = std::make_unique<MonitorFalso>(registro);
     QSignalSpy encerrada(&j, &T_frmFerramentasMv::encerrada);
     j.show();
     EXPECT_FALSE(j.close());
     EXPECT_TRUE(j.isVisible());
     EXPECT_EQ(encerrada.count(), 0);
-    EXPECT_TRUE(registro.empty());
-    EXPECT_NE(j.FInternetCheckThread, nullptr);
-    j.FInternetCheckThread.reset();
+    EXPECT_TRUE(fechamentos.empty()) << "the monitor keeps running";
 }
 
 TEST_F(JanelaPrincipal, RememberedCredentialsFillTheLoginPage) {
     lembrado = {"S", "caixa01", "s3nh@"};
     ultimaSincronia = "Data da ultima sicronização : 10/12/2026 08:15:00";
-    T_frmFerramentasMv& j = criar();
-    EXPECT_EQ(j._abaLogin->_edtLogin->text(), "caixa01");
-    EXPECT_EQ(j._abaLogin->_edtSenha->text(), "s3nh@");
-    EXPECT_TRUE(j._abaLogin->_chkLembrar->isChecked());
-    EXPECT_EQ(j._abaSincronizacao->_lblDataHoraSinc->text().toStdString(), ultimaSincronia);
-    EXPECT_EQ(j._abaConfBal->_lblUltimaSincFrente->text().toStdString(), ultimaSincronia);
+    criar();
+    EXPECT_EQ(paginas._abaLogin->_edtLogin->text(), "caixa01");
+    EXPECT_EQ(paginas._abaLogin->_edtSenha->text(), "s3nh@");
+    EXPECT_TRUE(paginas._abaLogin->_chkLembrar->isChecked());
+    EXPECT_EQ(paginas._abaSincronizacao->_lblDataHoraSinc->text().toStdString(), ultimaSincronia);
+    EXPECT_EQ(paginas._abaConfBal->_lblUltimaSincFrente->text().toStdString(), ultimaSincronia);
 }
 
 TEST_F(JanelaPrincipal, CredentialsNotRememberedLeaveTheBoxesEmpty) {
     lembrado = {"N", "caixa01", "s3nh@"};
-    T_frmFerramentasMv& j = criar();
-    EXPECT_TRUE(j._abaLogin->_edtLogin->text().isEmpty());
-    EXPECT_TRUE(j._abaLogin->_edtSenha->text().isEmpty());
-    EXPECT_FALSE(j._abaLogin->_chkLembrar->isChecked());
-    EXPECT_TRUE(j._abaSincronizacao->_lblDataHoraSinc->text().isEmpty());
+    criar();
+    EXPECT_TRUE(paginas._abaLogin->_edtLogin->text().isEmpty());
+    EXPECT_TRUE(paginas._abaLogin->_edtSenha->text().isEmpty());
+    EXPECT_FALSE(paginas._abaLogin->_chkLembrar->isChecked());
+    EXPECT_TRUE(paginas._abaSincronizacao->_lblDataHoraSinc->text().isEmpty());
 }
 
 TEST_F(JanelaPrincipal, AFailedReadOfTheStoredLoginIsShownAsAnErrorNotice) {
     erroAoCarregar = "Erro : no such table: CONFIG";
-    T_frmFerramentasMv& j = criar();
+    criar();
     EXPECT_TRUE(test::Aguardar([] { return !mensagensNaTela().isEmpty(); }));
     EXPECT_EQ(mensagensNaTela(), QStringList{"Erro : no such table: CONFIG"});
-    EXPECT_TRUE(j._abaLogin->_edtLogin->text().isEmpty());
+    EXPECT_TRUE(paginas._abaLogin->_edtLogin->text().isEmpty());
 }
 
 TEST_F(JanelaPrincipal, ReloadingTheStoredLoginFromAWorkerUpdatesThePages) {
     T_frmFerramentasMv& j = criar();
     lembrado = {"S", "gerente", "x"};
     ultimaSincronia = "Data da ultima sicronização : 11/12/2026 09:00:00";
-    j.Workers().Iniciar([&j] { j.paramentrosInicias(); });
-    j.Workers().AguardarTodos();
-    EXPECT_EQ(j._abaLogin->_edtLogin->text(), "gerente");
-    EXPECT_EQ(j._abaConfBal->_lblUltimaSincFrente->text().toStdString(), ultimaSincronia);
+    trabalhadores.Iniciar([&j] { j.paramentrosInicias(); });
+    trabalhadores.AguardarTodos();
+    EXPECT_EQ(paginas._abaLogin->_edtLogin->text(), "gerente");
+    EXPECT_EQ(paginas._abaConfBal->_lblUltimaSincFrente->text().toStdString(), ultimaSincronia);
     // And from the UI thread itself, which must not wait for itself.
     ultimaSincronia = "";
     j.paramentrosInicias();
-    EXPECT_TRUE(j._abaSincronizacao->_lblDataHoraSinc->text().isEmpty());
+    EXPECT_TRUE(paginas._abaSincronizacao->_lblDataHoraSinc->text().isEmpty());
 }
 
 TEST_F(JanelaPrincipal, LogLinesAreAppendedFromAnyThreadAndTheLogIsReadOnly) {
-    T_frmFerramentasMv& j = criar();
-    j.AdicionarLog("Produtos Atualizados - 11/12/2026 09:00:00");
-    std::thread worker([&j] { j.AdicionarLog("Ocorreu o seguinte erro"); });
+    criar();
+    PaginaLog* log = paginas._abaLog;
+    log->AdicionarLinha("Produtos Atualizados - 11/12/2026 09:00:00");
+    std::thread worker([log] { log->AdicionarLinha("Ocorreu o seguinte erro"); });
     worker.join();
-    ASSERT_TRUE(test::Aguardar([&] { return j._abaLog->_cxmLog->blockCount() >= 2; }));
-    EXPECT_EQ(j._abaLog->_cxmLog->toPlainText(),
+    ASSERT_TRUE(test::Aguardar([&] { return paginas._abaLog->_cxmLog->blockCount() >= 2; }));
+    EXPECT_EQ(paginas._abaLog->_cxmLog->toPlainText(),
               "Produtos Atualizados - 11/12/2026 09:00:00\nOcorreu o seguinte erro");
-    EXPECT_TRUE(j._abaLog->_cxmLog->isReadOnly());
+    EXPECT_TRUE(paginas._abaLog->_cxmLog->isReadOnly());
 }
 
 TEST_F(JanelaPrincipal, TheInstanceMessageShowsTheWindow) {
@@ -229,10 +207,10 @@ TEST_F(JanelaPrincipal, ShowingTheWindowLeavesNoBoxWithTheCaret) {
     T_frmFerramentasMv& j = criar();
     j.show();
     QApplication::setActiveWindow(&j);
-    j.Workers().AguardarTodos();
-    EXPECT_EQ(QApplication::focusWidget(), j._abaLogin->_imgLogo);
-    EXPECT_EQ(j._abaLogin->_edtLogin->textMargins().left(), 5);
-    EXPECT_EQ(j._abaLogin->_edtSenha->textMargins().left(), 5);
+    trabalhadores.AguardarTodos();
+    EXPECT_EQ(QApplication::focusWidget(), paginas._abaLogin->_imgLogo);
+    EXPECT_EQ(paginas._abaLogin->_edtLogin->textMargins().left(), 5);
+    EXPECT_EQ(paginas._abaLogin->_edtSenha->textMargins().left(), 5);
 }
 
 } // namespace mvf

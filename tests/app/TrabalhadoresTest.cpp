@@ -23,7 +23,7 @@ TEST(Trabalhadores, TheJobRunsOffTheUiThreadAndItsCompletionOnIt) {
     trabalhadores.Iniciar(
         [&] {
             threadDaTarefa = QThread::currentThread();
-            ExecutarNaThreadUi([&] { threadDoPasso = QThread::currentThread(); });
+            ExecutarNaThreadUi(&trabalhadores, [&] { threadDoPasso = QThread::currentThread(); });
         },
         [&](const std::optional<std::string>& erro) {
             threadDaConclusao = QThread::currentThread();
@@ -56,13 +56,14 @@ TEST(Trabalhadores, AnErrorEndsTheJobAndReachesTheCompletionHandler) {
 TEST(Trabalhadores, AnErrorInAUiStepReachesTheWorker) {
     Trabalhadores trabalhadores;
     std::optional<std::string> erroRecebido;
-    trabalhadores.Iniciar([] { ExecutarNaThreadUi([] { throw std::runtime_error("Erro : disco cheio"); }); },
-                          [&](const std::optional<std::string>& erro) { erroRecebido = erro; });
+    trabalhadores.Iniciar(
+        [&] { ExecutarNaThreadUi(&trabalhadores, [] { throw std::runtime_error("Erro : disco cheio"); }); },
+        [&](const std::optional<std::string>& erro) { erroRecebido = erro; });
     trabalhadores.AguardarTodos();
     EXPECT_EQ(erroRecebido, "Erro : disco cheio");
 }
 
-TEST(Trabalhadores, DestroyingTheOwnerWaitsForJobsThatStillNeedTheUiThread) {
+TEST(Trabalhadores, TheOwnersWaitServesJobsThatStillNeedTheUiThread) {
     std::atomic<int> passos = 0;
     std::vector<int> concluidos;
     {
@@ -71,9 +72,10 @@ TEST(Trabalhadores, DestroyingTheOwnerWaitsForJobsThatStillNeedTheUiThread) {
             trabalhadores.Iniciar(
                 [&] {
                     for (int k = 0; k < 5; ++k)
-                        ExecutarNaThreadUi([&] { ++passos; });
+                        ExecutarNaThreadUi(&trabalhadores, [&] { ++passos; });
                 },
                 [&, i](const std::optional<std::string>&) { concluidos.push_back(i); });
+        trabalhadores.AguardarTodos();
     }
     EXPECT_EQ(passos.load(), 15);
     EXPECT_EQ(concluidos.size(), 3u);

@@ -103,6 +103,61 @@ TEST_F(IniFileTest, AFileWithUnixLineEndsKeepsThem) {
     EXPECT_EQ(read(), "[CONFIG]\nCAMPO=2\nIDMODELO=4\n");
 }
 
+// Every line keeps its own ending; a lone CR ends a line too, so a CR-only file is read as
+// lines and its key is found instead of appended a second time.
+struct LineEndCase {
+    const char* name;
+    std::string before;
+    std::string after; // once CAMPO=2 and then INICIA_WIN=1 are written
+};
+
+class IniLineEndTest : public IniFileTest, public ::testing::WithParamInterface<LineEndCase> {};
+
+TEST_P(IniLineEndTest, UntouchedLinesKeepTheirBytes) {
+    write(GetParam().before);
+    IniFile f = ini();
+    EXPECT_EQ(f.ReadInteger("CONFIG", "CAMPO", -1), 1);
+    EXPECT_EQ(f.ReadInteger("BALANCA", "BAUD", -1), 9600);
+    f.WriteInteger("CONFIG", "CAMPO", 2);
+    f.WriteBool("CONFIG", "INICIA_WIN", true);
+    EXPECT_EQ(read(), GetParam().after);
+    EXPECT_EQ(f.ReadInteger("BALANCA", "BAUD", -1), 9600);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, IniLineEndTest,
+    ::testing::Values(LineEndCase{"Mixed", "[CONFIG]\r\nCAMPO=1\n;nota\r\n[BALANCA]\nBAUD=9600\r\n",
+                                  "[CONFIG]\r\nCAMPO=2\n;nota\r\nINICIA_WIN=1\r\n[BALANCA]\nBAUD=9600\r\n"},
+                      LineEndCase{"LfFirst", "[CONFIG]\nCAMPO=1\r\n[BALANCA]\r\nBAUD=9600\r\n",
+                                  "[CONFIG]\nCAMPO=2\r\nINICIA_WIN=1\n[BALANCA]\r\nBAUD=9600\r\n"},
+                      LineEndCase{"TrailingLoneCr", "[BALANCA]\r\nBAUD=9600\r\n[CONFIG]\r\nCAMPO=1\r",
+                                  "[BALANCA]\r\nBAUD=9600\r\n[CONFIG]\r\nCAMPO=2\rINICIA_WIN=1\r\n"},
+                      LineEndCase{"CrOnly", "[CONFIG]\rCAMPO=1\r\r[BALANCA]\rBAUD=9600",
+                                  "[CONFIG]\rCAMPO=2\rINICIA_WIN=1\r\r[BALANCA]\rBAUD=9600"},
+                      LineEndCase{"NoEndAtAll", "[BALANCA]\r\nBAUD=9600\r\n[CONFIG]\r\nCAMPO=1",
+                                  "[BALANCA]\r\nBAUD=9600\r\n[CONFIG]\r\nCAMPO=2\r\nINICIA_WIN=1\r\n"},
+                      LineEndCase{"CrBeforeCrLf", "[CONFIG]\r\r\nCAMPO=1\r\r\n[BALANCA]\r\nBAUD=9600\r\n",
+                                  "[CONFIG]\r\r\nCAMPO=2\rINICIA_WIN=1\r\r\n[BALANCA]\r\nBAUD=9600\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The program never makes such names, but the file must not be corruptible through them.
+TEST_F(IniFileTest, NamesThatWouldNotReadBackAreRefusedAndTheFileStays) {
+    const std::string before = "[CONFIG]\r\nCAMPO=1\r\n";
+    write(before);
+    IniFile f = ini();
+    const std::pair<std::string, std::string> bad[] = {
+        {"CONFIG", "A=B"},       {"CONFIG", "A]"},     {"CONFIG", "A\r\nB"}, {"CONFIG", "A\nB"},
+        {"CONFIG", "[BALANCA"},  {"CONFIG", ";CAMPO"}, {"CONFIG", " "},      {"CONF]IG", "CAMPO"},
+        {"CONFIG\r\n", "CAMPO"}, {"A=B", "CAMPO"},     {"", "CAMPO"},        {"CON\rFIG", "CAMPO"},
+    };
+    for (const auto& [section, key] : bad) {
+        EXPECT_THROW(f.WriteString(section, key, "x"), std::invalid_argument) << section << "/" << key;
+        EXPECT_EQ(read(), before);
+    }
+    f.WriteString("CONFIG", "C[A;MPO", "x"); // brackets and semicolons inside a name are harmless
+    EXPECT_EQ(f.ReadString("CONFIG", "C[A;MPO", ""), "x");
+}
+
 TEST_F(IniFileTest, CommentedKeysAndBlanksAroundValuesAreReadAsTheSystemDoes) {
     write("[CONFIG]\r\n;CAMPO=2\r\n  CAMPO  =  1  \r\nDIRETORIO_TXT=\"C:\\Cargas Loja\"\r\nCAMPO=2\r\n");
     IniFile f = ini();

@@ -2,6 +2,7 @@
 
 #include "data/CatalogoErp.h"
 #include "data/CidadesScript.h"
+#include "data/JsonLeitura.h"
 
 #include <future>
 #include <regex>
@@ -258,6 +259,107 @@ TEST_F(Catalogo, ClientesFormasEVendedores) {
         "05:CARTÃO DÉBITO:1,7:PIX:3");
     EXPECT_EQ(valor("SELECT group_concat(ID || ':' || NOME, ',') FROM (SELECT * FROM VENDEDOR ORDER BY ID)"),
               "0:sem código,1:Zé O'Neil");
+}
+
+// Texts are stored as the ERP sent them, whatever they hold: a NUL once cut the statement
+// text and stopped every later synchronisation.
+TEST_F(Catalogo, TextoComNulAspasEComandosGravadoComoVeio) {
+    const std::string estranho = std::string("A\0B", 3) + "'); DROP TABLE PRODUTO; --\"\\";
+    resposta("RetornaVendedores", json::array({{{"Codigo", 1}, {"Nome", estranho}}}));
+    resposta("RetornaFormasPagamento", json::array({{{"Codigo", estranho}, {"Descricao", estranho}}}));
+    resposta("RetornaTodosClientes", json::array({{{"Codigo", 2},
+                                                   {"Nome", estranho},
+                                                   {"CNPJ_CPF", estranho},
+                                                   {"Endereco", estranho},
+                                                   {"EnderecoNumero", estranho},
+                                                   {"Bairro", estranho},
+                                                   {"Telefone", estranho},
+                                                   {"Cidade", estranho},
+                                                   {"Ativo", estranho},
+                                                   {"UF", estranho}}}));
+    for (const char* e : {"Vendedores", "Formas de pagamento", "Clientes"})
+        obterOk(e);
+    auto hex = [](const std::string& t) {
+        static const char* d = "0123456789ABCDEF";
+        std::string out;
+        for (unsigned char c : t)
+            out += {d[c >> 4], d[c & 15]};
+        return out;
+    };
+    const std::string maiusculo = std::string("A\0B", 3) + "'); DROP TABLE PRODUTO; --\"\\";
+    struct Caso {
+        const char* sql;
+        std::string esperado;
+    } casos[] = {
+        {"SELECT hex(NOME) FROM VENDEDOR", hex(estranho)},
+        {"SELECT hex(CODIGO) FROM FORMA_PAGAMENTO", hex(estranho)},
+        {"SELECT hex(DESCRICAO) FROM FORMA_PAGAMENTO", hex(maiusculo)},
+        {"SELECT hex(NOME) || hex(RAZAO) FROM CLIENTE", hex(maiusculo) + hex(maiusculo)},
+        {"SELECT hex(CPF_CNPJ || ENDERECO || NUMERO || BAIRRO || TELEFONE || CIDADE || ATIVO || UF) "
+         "FROM CLIENTE",
+         hex(estranho + estranho + estranho + estranho + estranho + estranho + estranho + estranho)},
+        {"SELECT IE_RG || '|' || CEP || '|' || EMAIL || '|' || SINCRONIZADO FROM CLIENTE", "|||S"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(valor(c.sql), c.esperado) << c.sql;
+    obterOk("Produtos"); // the table is still there
+}
+
+// A price the scale loads cannot carry is refused with the record named; what was stored
+// before, the earlier records and the refused record's old values alike, stays.
+TEST_F(Catalogo, PrecoForaDaFaixaDeMoedaRecusaORegistro) {
+    executar("INSERT INTO PRODUTO(ID, DESCRICAO, VALOR) VALUES(2, 'ANTES', 5)");
+    executar("INSERT INTO TABELA(ID_ITEM, ID, VALOR) VALUES(8, 3, 7)");
+    struct Caso {
+        const char* recurso;
+        const char* entidade;
+        json corpo;
+        const char* mensagem;
+    } casos[] = {
+        {"RetornaTodosProdutos", "Produtos",
+         json::array(
+             {produto(1, {{"PrecoUnitario", 4.5}}), produto(2, {{"PrecoUnitario", 1e300}}), produto(3)}),
+         "Produto 2: \"PrecoUnitario\" fora da faixa de moeda (1e+300)"},
+        {"RetornaTodosProdutos", "Produtos", json::array({produto(2, {{"PrecoPromocional", -1e16}})}),
+         "Produto 2: \"PrecoPromocional\" fora da faixa de moeda (-1e+16)"},
+        {"RetornaTodosProdutos", "Produtos", json::array({produto(2, {{"PrecoNormal", "1e300"}})}),
+         "Produto 2: \"PrecoNormal\" fora da faixa de moeda (1e+300)"},
+        {"RetornaTabelasDePrecoComItens", "Tabela de preço",
+         json::array(
+             {{{"Codigo", 2}, {"TabelaDePrecosItens", json::array({{{"Id", 7}, {"Valor", 2}}})}},
+              {{"Codigo", 3}, {"TabelaDePrecosItens", json::array({{{"Id", 8}, {"Valor", 1e300}}})}}}),
+         "Tabela de preço 3, item 8: \"Valor\" fora da faixa de moeda (1e+300)"},
+    };
+    for (const auto& c : casos) {
+        resposta(c.recurso, c.corpo);
+        std::string erro;
+        try {
+            obter(c.entidade, erro);
+            ADD_FAILURE() << c.mensagem;
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+    }
+    EXPECT_EQ(valor("SELECT group_concat(ID || ':' || DESCRICAO || ':' || VALOR) FROM PRODUTO"),
+              "1:PRODUTO 1:4.5,2:ANTES:5");
+    EXPECT_EQ(valor("SELECT group_concat(ID_ITEM || ':' || VALOR) FROM TABELA"), "7:2,8:7");
+}
+
+// A number too large for a double is a malformed answer like any other.
+TEST_F(Catalogo, NumeroQueTransbordaEhRespostaInvalida) {
+    respostaTexto("RetornaTodosProdutos", R"([{"Codigo":1,"PrecoUnitario":1e400,"UrlImagens":[]}])");
+    std::string erro;
+    try {
+        obter("Produtos", erro);
+        FAIL();
+    } catch (const JsonErro& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Resposta do servidor não é um JSON válido", 0), 0u)
+            << e.what();
+    }
+    EXPECT_EQ(valor("SELECT count(*) FROM PRODUTO"), "0");
+    respostaTexto("RetornaTodosClientes", R"({"Message":1e400})", 500);
+    EXPECT_FALSE(obter("Clientes", erro));
+    EXPECT_EQ(erro, "Erro 500 na resposta do servidor");
 }
 
 TEST_F(Catalogo, NomeDesconhecidoOuComOutraCaixa) {

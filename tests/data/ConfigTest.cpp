@@ -82,11 +82,12 @@ TEST_F(Config, SalvarBancoConfigGravaAChaveSemPerderOResto) {
     dir.write("config.ini", "[OUTRA]\r\nA=1\r\n\r\n[config]\r\nX=2\r\nbanco=velho\r\n\r\n[FIM]\r\nB=3\r\n");
     dm.salvarBancoConfig("loja.db");
     EXPECT_EQ(dir.read("config.ini"),
-              "[OUTRA]\r\nA=1\r\n\r\n[config]\r\nX=2\r\nBANCO=loja.db\r\n\r\n[FIM]\r\nB=3\r\n");
+              "[OUTRA]\r\nA=1\r\n\r\n[config]\r\nX=2\r\nbanco=loja.db\r\n\r\n[FIM]\r\nB=3\r\n");
     dir.write("config.ini", "[CONFIG]\nX=2\n\n[FIM]\nB=3\n");
     dm.salvarBancoConfig("a.db");
-    EXPECT_EQ(dir.read("config.ini"), "[CONFIG]\r\nX=2\r\nBANCO=a.db\r\n\r\n[FIM]\r\nB=3\r\n");
-    EXPECT_FALSE(std::filesystem::exists(dir / "config.ini.tmp"));
+    EXPECT_EQ(dir.read("config.ini"), "[CONFIG]\nX=2\nBANCO=a.db\n\n[FIM]\nB=3\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2)
+        << "banco.db and config.ini";
 }
 
 TEST(GerarCodigoAleatorio, CadaTipoUsaSeuAlfabeto) {

@@ -1,17 +1,16 @@
 #include "app/loadtool/ControleCargaBalanca.h"
 
+#include "app/FabricaLePeso.h"
+#include "app/PaginasPrincipais.h"
 #include "app/TMensageAnimada.h"
-#include "app/T_frmFerramentasMv.h"
 #include "app/ThreadUi.h"
 #include "app/Trabalhadores.h"
-#include "app/loadtool/ServicosCargaDados.h"
-#include "app/loadtool/TInternetCheckThread.h"
 #include "app/pages/PaginaBalancaIntegrada.h"
 #include "app/pages/PaginaConfBal.h"
 #include "app/pages/PaginaLog.h"
 #include "app/pages/PaginaSincronizacao.h"
 #include "core/PathText.h"
-#include "data/ProgramFolder.h"
+#include "platform/Elevacao.h"
 #include "platform/TarefaLogon.h"
 
 #include <QCheckBox>
@@ -22,146 +21,35 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QPushButton>
+#include <QWidget>
 #include <exception>
-#include <mutex>
-#include <stdexcept>
 
 namespace mvf {
 
-namespace {
-
-struct Ajustes {
-    std::mutex mutex;
-    ControleCargaBalanca::FabricaServicos fabrica;
-    std::shared_ptr<RelogioMonitor> relogio;
-    std::function<void()> criarLePeso;
-};
-
-Ajustes& ajustes() {
-    static Ajustes a;
-    return a;
-}
-
-// Stands in when the program has no data module: every run ends with the same message.
-class ServicosIndisponiveis : public ServicosCarga {
-public:
-    [[noreturn]] static void falhar() { throw std::runtime_error("Banco de dados não disponível."); }
-    void ZerarTagStatus() override {}
-    int TagStatus() override { return 0; }
-    void LimparStatus() override {}
-    bool UsuarioCarregado() override { return false; }
-    void paramentrosInicias() override {}
-    bool RetornaUsuario(std::string&) override { falhar(); }
-    bool GetDadosProdutos(std::string&) override { falhar(); }
-    void StatusdConfiguracaoInicial(const std::string&) override { falhar(); }
-    std::vector<ProdutoCarga> ConsultarProdutos(const std::string&, const std::string&) override { falhar(); }
-    bool PostUltimaSincronia(std::string&) override { return false; }
-    std::string GetUltimaSincronia() override { return {}; }
-};
-
-} // namespace
-
-void ControleCargaBalanca::DefinirFabricaServicos(FabricaServicos fabrica) {
-    std::lock_guard<std::mutex> lock(ajustes().mutex);
-    ajustes().fabrica = std::move(fabrica);
-}
-
-void ControleCargaBalanca::DefinirRelogioMonitor(std::shared_ptr<RelogioMonitor> relogio) {
-    std::lock_guard<std::mutex> lock(ajustes().mutex);
-    ajustes().relogio = std::move(relogio);
-}
-
-void ControleCargaBalanca::DefinirCriacaoLePeso(std::function<void()> criar) {
-    std::lock_guard<std::mutex> lock(ajustes().mutex);
-    ajustes().criarLePeso = std::move(criar);
-}
-
-ControleCargaBalanca& ControleCargaBalanca::De(T_frmFerramentasMv& janela) {
-    if (auto* existente = janela.findChild<ControleCargaBalanca*>(QString(), Qt::FindDirectChildrenOnly))
-        return *existente;
-    return *new ControleCargaBalanca(janela);
-}
-
-std::filesystem::path ControleCargaBalanca::PastaDoPrograma() {
-    return programFolder();
-}
-
-ControleCargaBalanca::ControleCargaBalanca(T_frmFerramentasMv& janela)
-    : QObject(&janela), janela_(janela),
-      configuracao_(PastaDoPrograma() / "balanca.ini", *janela._abaConfBal, *janela._cxtabBalancaIntegrada),
-      trabalhadores_(std::make_unique<Trabalhadores>()) {
-    {
-        std::lock_guard<std::mutex> lock(ajustes().mutex);
-        if (ajustes().fabrica)
-            servicos_ = ajustes().fabrica(janela);
-    }
-    if (!servicos_ && janela.Dados()) {
-        ServicosCargaDados::Ligacoes ligacoes;
-        ligacoes.paramentrosInicias = [&janela] { janela.paramentrosInicias(); };
-        QLabel* status = janela._abaSincronizacao->_lblStatus;
-        ligacoes.TextoStatus = [status](const std::string& texto) {
-            QString q = QString::fromStdString(texto);
-            QMetaObject::invokeMethod(
-                status, [status, q] { status->setText(q); }, Qt::AutoConnection);
-        };
-        PaginaLog* log = janela._abaLog;
-        ligacoes.LinhaLog = [log](const std::string& linha) { log->AdicionarLinha(linha); };
-        servicos_ = std::make_unique<ServicosCargaDados>(*janela.Dados(), std::move(ligacoes));
-    }
-    if (!servicos_)
-        servicos_ = std::make_unique<ServicosIndisponiveis>();
-
-    PaginaConfBal& pagina = *janela._abaConfBal;
-    PaginaCargaGeracao paginaGeracao;
-    paginaGeracao.CarregarConfiguracao = [this] { CarregarConfiguracao(); };
-    paginaGeracao.Modelo = [&pagina] { return pagina._cbbModelo->currentIndex(); };
-    paginaGeracao.Diretorio = [&pagina] { return pagina._edtDiretorio->text().toStdString(); };
-    paginaGeracao.Campo = [&pagina] { return pagina._cbbCampo->currentIndex(); };
-    paginaGeracao.GravarDataUltimaCarga = [this] { GravarDataUltimaCarga(); };
-    paginaGeracao.Aviso = [](MsgBoxTypes tipo, const std::string& texto) {
-        TMensageAnimada::Show("", texto, tipo);
-    };
-    geracao_ = std::make_unique<GeracaoCarga>(pagina.CargaBal1, *servicos_, std::move(paginaGeracao));
-
-    AmbienteProdutosBalanca ambiente;
-    // The worker list belongs to the UI thread; the monitor thread hands the start over.
-    ambiente.IniciarTrabalhador = [this](std::function<void()> corpo,
-                                         std::function<void(const std::optional<std::string>&)> aoConcluir) {
-        ExecutarNaThreadUi([&] { trabalhadores_->Iniciar(std::move(corpo), std::move(aoConcluir)); });
-    };
-    ambiente.ExecutarNaUi = [](const std::function<void()>& passo) { ExecutarNaThreadUi(passo); };
-    ambiente.GerarCarga = [this] {
-        if (!encerrando_.load() && !salvando_.load())
-            _btnGerarGargaClick();
-    };
-    ambiente.MostrarUltimaSincronia = [this](const std::string& texto) {
-        QString q = QString::fromStdString(texto);
-        janela_._abaSincronizacao->_lblDataHoraSinc->setText(q);
-        janela_._abaConfBal->_lblUltimaSincFrente->setText(q);
-    };
-    ambiente.RegistrarLog = [this](const std::string& linha) { janela_.AdicionarLog(linha); };
-    ambiente.MostrarMarca = [&pagina](const std::string& marca) { pagina.MostrarMarca(marca); };
-    processador_ = std::make_unique<ProcessadorProdutosBalanca>(*servicos_, std::move(ambiente));
-
-    // Closing ends the program: runs still under way finish while every page exists.
-    connect(&janela, &T_frmFerramentasMv::encerrada, this, [this] {
-        encerrando_.store(true);
-        trabalhadores_->AguardarTodos();
-    });
-    connect(&pagina, &PaginaConfBal::gerarArquivoClicado, this, &ControleCargaBalanca::gerarPeloBotao);
-    connect(&pagina, &PaginaConfBal::salvarClicado, this, &ControleCargaBalanca::_btn1Click);
-    connect(&pagina, &PaginaConfBal::escolherPastaClicado, this,
+ControleCargaBalanca::ControleCargaBalanca(QWidget& janela, const PaginasPrincipais& paginas,
+                                           std::filesystem::path pasta, ServicosCarga& servicos,
+                                           Trabalhadores& trabalhadores, FabricaLePeso& lePeso,
+                                           std::shared_ptr<RelogioMonitor> relogio)
+    : janela_(janela), carga_(*paginas._abaConfBal), balanca_(*paginas._cxtabBalancaIntegrada),
+      sincronizacao_(*paginas._abaSincronizacao), log_(*paginas._abaLog), pasta_(std::move(pasta)),
+      servicos_(servicos), trabalhadores_(trabalhadores), lePeso_(lePeso), relogio_(std::move(relogio)),
+      configuracao_(pasta_ / "balanca.ini", carga_, balanca_),
+      geracao_(carga_.CargaBal1, servicos_, static_cast<PaginaCargaGeracao&>(*this)),
+      processador_(servicos_, static_cast<AmbienteProdutosBalanca&>(*this)) {
+    connect(&carga_, &PaginaConfBal::gerarArquivoClicado, this, &ControleCargaBalanca::gerarPeloBotao);
+    connect(&carga_, &PaginaConfBal::salvarClicado, this, &ControleCargaBalanca::_btn1Click);
+    connect(&carga_, &PaginaConfBal::escolherPastaClicado, this,
             &ControleCargaBalanca::_edtDiretorioPropertiesButtonClick);
-    connect(janela._cxtabBalancaIntegrada, &PaginaBalancaIntegrada::salvarClicado, this,
+    connect(&balanca_, &PaginaBalancaIntegrada::salvarClicado, this,
             &ControleCargaBalanca::_btnConfirmado4Click);
 }
 
-ControleCargaBalanca::~ControleCargaBalanca() {
-    // The window's members (the monitor among them) are gone by now; only the runs remain.
+ControleCargaBalanca::~ControleCargaBalanca() = default;
+
+void ControleCargaBalanca::Encerrar() {
     encerrando_.store(true);
-    trabalhadores_->AguardarTodos();
+    PararMonitor();
 }
 
 void ControleCargaBalanca::CarregarConfiguracao() {
@@ -169,13 +57,7 @@ void ControleCargaBalanca::CarregarConfiguracao() {
                                        [this] {
                                            if (lePesoCriado_)
                                                return;
-                                           std::function<void()> criar;
-                                           {
-                                               std::lock_guard<std::mutex> lock(ajustes().mutex);
-                                               criar = ajustes().criarLePeso;
-                                           }
-                                           if (criar)
-                                               criar();
+                                           lePeso_.CriarLePeso();
                                            lePesoCriado_ = true;
                                        });
 }
@@ -186,7 +68,7 @@ void ControleCargaBalanca::GravarConfiguracao() {
 }
 
 void ControleCargaBalanca::_btnGerarGargaClick() {
-    QPushButton* botao = janela_._abaConfBal->_btn2;
+    QPushButton* botao = carga_._btn2;
     bool estava = botao->isEnabled();
     botao->setEnabled(false);
     struct Reabilitar {
@@ -194,7 +76,7 @@ void ControleCargaBalanca::_btnGerarGargaClick() {
         bool e;
         ~Reabilitar() { b->setEnabled(e); }
     } reabilitar{botao, estava};
-    geracao_->Executar();
+    geracao_.Executar();
 }
 
 void ControleCargaBalanca::gerarPeloBotao() {
@@ -210,13 +92,13 @@ void ControleCargaBalanca::_btn1Click() {
         salvando_.store(true);
         PararMonitor();
         salvando_.store(false);
-        if (!janela_.ExecutandoComoAdministrador()) {
-            janela_.ReiniciarComoAdministrador();
+        if (!ExecutandoComoAdministrador()) {
+            ReiniciarComoAdministrador();
             return;
         }
         void* dona = reinterpret_cast<void*>(janela_.winId());
-        if (janela_._abaConfBal->_swtchIniciaWin->isChecked()) {
-            std::string bat = pathToUtf8(TutilTarefas::CaminhoRunBat(PastaDoPrograma()));
+        if (carga_._swtchIniciaWin->isChecked()) {
+            std::string bat = pathToUtf8(TutilTarefas::CaminhoRunBat(pasta_));
             if (!TutilTarefas::CreateTarefas(kNomeTarefaLogon, bat, "", dona))
                 TMensageAnimada::Show("", "Erro ao criar a tarefa!", MsgBoxTypes::mabtErro);
         } else {
@@ -225,7 +107,7 @@ void ControleCargaBalanca::_btn1Click() {
                 TMensageAnimada::Show("", "Erro ao remover a tarefa: " + erro, MsgBoxTypes::mabtErro);
         }
         GravarConfiguracao();
-        if (janela_._abaConfBal->_swtchMonitorDeCarga->isChecked())
+        if (carga_._swtchMonitorDeCarga->isChecked())
             IniciarMonitor();
     } catch (const std::exception& e) {
         salvando_.store(false);
@@ -245,10 +127,10 @@ void ControleCargaBalanca::_edtDiretorioPropertiesButtonClick() {
     QString pasta = EscolherPasta ? EscolherPasta()
                                   : QFileDialog::getExistingDirectory(
                                         &janela_, "Selecione o diretório onde serão gerados os arquivos:",
-                                        janela_._abaConfBal->_edtDiretorio->text());
+                                        carga_._edtDiretorio->text());
     if (pasta.isEmpty())
         return;
-    janela_._abaConfBal->_edtDiretorio->setText(QDir::toNativeSeparators(pasta));
+    carga_._edtDiretorio->setText(QDir::toNativeSeparators(pasta));
     try {
         GravarConfiguracao();
     } catch (const std::exception& e) {
@@ -257,34 +139,85 @@ void ControleCargaBalanca::_edtDiretorioPropertiesButtonClick() {
 }
 
 void ControleCargaBalanca::IniciarMonitor() {
-    if (janela_.FInternetCheckThread)
+    if (FInternetCheckThread)
         return;
-    DependenciasMonitor dep;
-    dep.ProcessarProdutoApiBalanca = [this] { processador_->ProcessarProdutoApiBalanca(); };
-    // The monitor may outlive the window's own members (it is one of them): reach the page directly.
-    PaginaConfBal* pagina = janela_._abaConfBal;
-    dep.MostrarUltimaVerificacao = [pagina](const std::string& texto) {
-        QString q = QString::fromStdString(texto);
-        ExecutarNaThreadUi([pagina, q] { pagina->_lblUltimoMonitoramento->setText(q); });
-    };
-    dep.IntervaloMinutos = [pagina] { return pagina->IntervaloMonitor(); };
-    PaginaLog* log = janela_._abaLog;
-    dep.RegistrarErro = [log](const std::string& erro) { log->AdicionarLinha(erro); };
-    dep.ServirUi = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); };
-    {
-        std::lock_guard<std::mutex> lock(ajustes().mutex);
-        if (ajustes().relogio)
-            dep.Relogio = ajustes().relogio;
-    }
-    janela_.FInternetCheckThread = std::make_unique<TInternetCheckThread>(std::move(dep));
+    FInternetCheckThread =
+        std::make_unique<TInternetCheckThread>(static_cast<DependenciasMonitor&>(*this), relogio_);
 }
 
 void ControleCargaBalanca::PararMonitor() {
-    if (!janela_.FInternetCheckThread)
+    if (!FInternetCheckThread)
         return;
-    janela_.FInternetCheckThread->Terminate();
-    janela_.FInternetCheckThread->WaitFor();
-    janela_.FInternetCheckThread.reset();
+    FInternetCheckThread->Terminate();
+    FInternetCheckThread->WaitFor();
+    FInternetCheckThread.reset();
+}
+
+int ControleCargaBalanca::Modelo() {
+    return carga_._cbbModelo->currentIndex();
+}
+
+std::string ControleCargaBalanca::Diretorio() {
+    return carga_._edtDiretorio->text().toStdString();
+}
+
+int ControleCargaBalanca::Campo() {
+    return carga_._cbbCampo->currentIndex();
+}
+
+void ControleCargaBalanca::Aviso(MsgBoxTypes tipo, const std::string& texto) {
+    TMensageAnimada::Show("", texto, tipo);
+}
+
+void ControleCargaBalanca::IniciarTrabalhador(Corpo corpo, Conclusao aoConcluir) {
+    // The worker list belongs to the UI thread; the monitor thread hands the start over.
+    ExecutarNaThreadUi(this, [&] { trabalhadores_.Iniciar(std::move(corpo), std::move(aoConcluir)); });
+}
+
+void ControleCargaBalanca::ExecutarNaUi(const std::function<void()>& passo) {
+    ExecutarNaThreadUi(this, passo);
+}
+
+void ControleCargaBalanca::GerarCarga() {
+    if (!encerrando_.load() && !salvando_.load())
+        _btnGerarGargaClick();
+}
+
+void ControleCargaBalanca::MostrarUltimaSincronia(const std::string& texto) {
+    QString q = QString::fromStdString(texto);
+    sincronizacao_._lblDataHoraSinc->setText(q);
+    carga_._lblUltimaSincFrente->setText(q);
+}
+
+void ControleCargaBalanca::RegistrarLog(const std::string& linha) {
+    log_.AdicionarLinha(linha);
+}
+
+void ControleCargaBalanca::MostrarMarca(const std::string& marca) {
+    carga_.MostrarMarca(marca);
+}
+
+void ControleCargaBalanca::ProcessarProdutoApiBalanca() {
+    processador_.ProcessarProdutoApiBalanca();
+}
+
+void ControleCargaBalanca::MostrarUltimaVerificacao(const std::string& texto) {
+    QString q = QString::fromStdString(texto);
+    QLabel* legenda = carga_._lblUltimoMonitoramento;
+    ExecutarNaThreadUi(legenda, [legenda, q] { legenda->setText(q); });
+}
+
+int ControleCargaBalanca::IntervaloMinutos() {
+    return carga_.IntervaloMonitor();
+}
+
+void ControleCargaBalanca::RegistrarErro(const std::string& erro) {
+    log_.AdicionarLinha(erro);
+}
+
+bool ControleCargaBalanca::ServirUi() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return true;
 }
 
 } // namespace mvf

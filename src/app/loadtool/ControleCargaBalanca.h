@@ -5,44 +5,48 @@
 #include "app/loadtool/ProcessadorProdutosBalanca.h"
 #include "app/loadtool/RelogioMonitor.h"
 #include "app/loadtool/ServicosCarga.h"
+#include "app/loadtool/TInternetCheckThread.h"
 
 #include <QObject>
+#include <QString>
 #include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace mvf {
 
-class T_frmFerramentasMv;
+class FabricaLePeso;
+class PaginaBalancaIntegrada;
+class PaginaConfBal;
+class PaginaLog;
+class PaginaSincronizacao;
 class Trabalhadores;
+struct PaginasPrincipais;
 
-// The window's scale-load part: the settings file and its pages, "Gerar arquivo", the load
-// page's "Salvar" with the log-on task, the folder chooser and the monitor. Lives as a child of
-// the window; De() finds or creates it.
-class ControleCargaBalanca : public QObject {
+// The scale-load part of the window: the settings file and its pages, "Gerar arquivo", the load
+// page's "Salvar" with the log-on task, the folder chooser, the monitor (FInternetCheckThread,
+// owned here) and its product runs. Encerrar() stops it before the program's end.
+class ControleCargaBalanca : public QObject,
+                             private PaginaCargaGeracao,
+                             private AmbienteProdutosBalanca,
+                             private DependenciasMonitor {
     Q_OBJECT
 public:
-    // The data operations of the load runs for a window; set once by the program (tests set a
-    // stand-in). Without one, every run fails with a message.
-    using FabricaServicos = std::function<std::unique_ptr<ServicosCarga>(T_frmFerramentasMv&)>;
-    static void DefinirFabricaServicos(FabricaServicos fabrica);
-    // The clock of monitors started from now on (tests).
-    static void DefinirRelogioMonitor(std::shared_ptr<RelogioMonitor> relogio);
-    // Creates the integrated-scale module when balanca.ini switches it on.
-    static void DefinirCriacaoLePeso(std::function<void()> criar);
-
-    static ControleCargaBalanca& De(T_frmFerramentasMv& janela);
-
-    explicit ControleCargaBalanca(T_frmFerramentasMv& janela);
+    // `janela` parents the dialogs and the log-on task's prompts; `pasta` holds balanca.ini and the
+    // start script. Everything passed in must outlive the controller.
+    ControleCargaBalanca(QWidget& janela, const PaginasPrincipais& paginas, std::filesystem::path pasta,
+                         ServicosCarga& servicos, Trabalhadores& trabalhadores, FabricaLePeso& lePeso,
+                         std::shared_ptr<RelogioMonitor> relogio = std::make_shared<RelogioSistema>());
     ~ControleCargaBalanca() override;
 
     ConfiguracaoBalanca& Configuracao() { return configuracao_; }
-    static std::filesystem::path PastaDoPrograma();
 
-    void CarregarConfiguracao();
+    void CarregarConfiguracao() override;
     void GravarConfiguracao();
-    void GravarDataUltimaCarga() { configuracao_.GravarDataUltimaCarga(); }
+    void GravarDataUltimaCarga() override { configuracao_.GravarDataUltimaCarga(); }
     void PreencherModelosCarga() { configuracao_.PreencherModelosCarga(); }
 
     // "Gerar arquivo". Errors before the load is built are raised (the button shows them).
@@ -50,24 +54,59 @@ public:
     // The load page's "Salvar": monitor stopped, elevation, log-on task, settings, monitor again.
     void _btn1Click();
     void _btnConfirmado4Click();
-    // The folder chooser; `escolher` stands in for the dialog (tests).
+    // The folder chooser; `EscolherPasta` stands in for the dialog (tests).
     void _edtDiretorioPropertiesButtonClick();
     std::function<QString()> EscolherPasta;
 
     void IniciarMonitor();
+    // Stops the monitor and waits for it, serving the UI thread meanwhile; nothing when none runs.
     void PararMonitor();
-    ProcessadorProdutosBalanca& Processador() { return *processador_; }
+    const TInternetCheckThread* Monitor() const { return FInternetCheckThread.get(); }
+    ProcessadorProdutosBalanca& Processador() { return processador_; }
     bool LePesoCriado() const { return lePesoCriado_; }
+
+    // The program ends: no product run generates a load any more and the monitor stops. The runs
+    // under way are the workers' owner's to wait for.
+    void Encerrar();
 
 private:
     void gerarPeloBotao();
 
-    T_frmFerramentasMv& janela_;
+    // The load page as the generation run reads it.
+    int Modelo() override;
+    std::string Diretorio() override;
+    int Campo() override;
+    void Aviso(MsgBoxTypes tipo, const std::string& texto) override;
+
+    // Threads and pages of the monitor's product runs.
+    void IniciarTrabalhador(Corpo corpo, Conclusao aoConcluir) override;
+    void ExecutarNaUi(const std::function<void()>& passo) override;
+    void GerarCarga() override;
+    void MostrarUltimaSincronia(const std::string& texto) override;
+    void RegistrarLog(const std::string& linha) override;
+    void MostrarMarca(const std::string& marca) override;
+
+    // What the monitor loop calls.
+    void ProcessarProdutoApiBalanca() override;
+    void MostrarUltimaVerificacao(const std::string& texto) override;
+    int IntervaloMinutos() override;
+    void RegistrarErro(const std::string& erro) override;
+    bool ServirUi() override;
+
+    QWidget& janela_;
+    PaginaConfBal& carga_;
+    PaginaBalancaIntegrada& balanca_;
+    PaginaSincronizacao& sincronizacao_;
+    PaginaLog& log_;
+    std::filesystem::path pasta_;
+    ServicosCarga& servicos_;
+    Trabalhadores& trabalhadores_;
+    FabricaLePeso& lePeso_;
+    std::shared_ptr<RelogioMonitor> relogio_;
     ConfiguracaoBalanca configuracao_;
-    std::unique_ptr<ServicosCarga> servicos_;
-    std::unique_ptr<GeracaoCarga> geracao_;
-    std::unique_ptr<Trabalhadores> trabalhadores_;
-    std::unique_ptr<ProcessadorProdutosBalanca> processador_;
+    GeracaoCarga geracao_;
+    ProcessadorProdutosBalanca processador_;
+    std::unique_ptr<TInternetCheckThread> FInternetCheckThread;
     bool lePesoCriado_ = false;
     std::atomic<bool> encerrando_{false};
     // Set while "Salvar" stops the monitor: a run handed over meanwhile would reload balanca.ini into

@@ -29,8 +29,8 @@ private:
 
 } // namespace
 
-GeracaoCarga::GeracaoCarga(TCargaBal& carga, ServicosCarga& servicos, PaginaCargaGeracao pagina)
-    : carga_(carga), servicos_(servicos), pagina_(std::move(pagina)) {}
+GeracaoCarga::GeracaoCarga(TCargaBal& carga, ServicosCarga& servicos, PaginaCargaGeracao& pagina)
+    : carga_(carga), servicos_(servicos), pagina_(pagina) {}
 
 bool GeracaoCarga::Executar() {
     if (emExecucao_)

@@ -4,21 +4,22 @@
 #include "app/loadtool/ServicosCarga.h"
 #include "scaleload/TCargaBal.h"
 
-#include <functional>
 #include <string>
 
 namespace mvf {
 
 // The load page as the generation run sees it (UI thread).
-struct PaginaCargaGeracao {
+class PaginaCargaGeracao {
+public:
+    virtual ~PaginaCargaGeracao() = default;
     // Reloads balanca.ini into the pages.
-    std::function<void()> CarregarConfiguracao;
+    virtual void CarregarConfiguracao() = 0;
     // The list index of the load model, the folder text as typed and the code-field index.
-    std::function<int()> Modelo;
-    std::function<std::string()> Diretorio;
-    std::function<int()> Campo;
-    std::function<void()> GravarDataUltimaCarga;
-    std::function<void(MsgBoxTypes tipo, const std::string& texto)> Aviso;
+    virtual int Modelo() = 0;
+    virtual std::string Diretorio() = 0;
+    virtual int Campo() = 0;
+    virtual void GravarDataUltimaCarga() = 0;
+    virtual void Aviso(MsgBoxTypes tipo, const std::string& texto) = 0;
 };
 
 // One generation run of "Gerar arquivo" (_btnGerarGargaClick): settings, login, products,
@@ -26,7 +27,7 @@ struct PaginaCargaGeracao {
 // the items are built reach the caller; errors from there on are shown as a notice.
 class GeracaoCarga {
 public:
-    GeracaoCarga(TCargaBal& carga, ServicosCarga& servicos, PaginaCargaGeracao pagina);
+    GeracaoCarga(TCargaBal& carga, ServicosCarga& servicos, PaginaCargaGeracao& pagina);
 
     // False, doing nothing, when a run is already under way (the writer's progress lets other
     // handlers run in between). True when the run went through to its end, shown errors included.
@@ -38,7 +39,7 @@ private:
 
     TCargaBal& carga_;
     ServicosCarga& servicos_;
-    PaginaCargaGeracao pagina_;
+    PaginaCargaGeracao& pagina_;
     bool emExecucao_ = false;
 };
 

@@ -6,23 +6,21 @@
 namespace mvf {
 
 ProcessadorProdutosBalanca::ProcessadorProdutosBalanca(ServicosCarga& servicos,
-                                                       AmbienteProdutosBalanca ambiente)
-    : servicos_(servicos), ambiente_(std::move(ambiente)) {}
+                                                       AmbienteProdutosBalanca& ambiente)
+    : servicos_(servicos), ambiente_(ambiente) {}
 
 bool ProcessadorProdutosBalanca::ProcessarProdutoApiBalanca() {
     bool livre = false;
     if (!ocupado_.compare_exchange_strong(livre, true))
         return false;
-    if (ambiente_.MostrarMarca)
-        ambiente_.MostrarMarca(kMarcaOcupado);
+    ambiente_.MostrarMarca(kMarcaOcupado);
     try {
         ambiente_.IniciarTrabalhador([this] { corpo(); },
                                      [this](const std::optional<std::string>& erro) { aoConcluir(erro); });
     } catch (...) {
         // No worker, no completion: the mark must not stay set for ever.
         ocupado_.store(false);
-        if (ambiente_.MostrarMarca)
-            ambiente_.MostrarMarca("");
+        ambiente_.MostrarMarca("");
         throw;
     }
     return true;
@@ -43,18 +41,16 @@ void ProcessadorProdutosBalanca::corpo() {
             ambiente_.GerarCarga();
             std::string ignorado;
             servicos_.PostUltimaSincronia(ignorado);
-            if (ambiente_.MostrarUltimaSincronia)
-                ambiente_.MostrarUltimaSincronia(servicos_.GetUltimaSincronia());
+            ambiente_.MostrarUltimaSincronia(servicos_.GetUltimaSincronia());
         });
     }
 }
 
 void ProcessadorProdutosBalanca::aoConcluir(const std::optional<std::string>& erro) {
     ocupado_.store(false);
-    if (ambiente_.MostrarMarca)
-        ambiente_.MostrarMarca("");
+    ambiente_.MostrarMarca("");
     servicos_.LimparStatus();
-    if (erro && ambiente_.RegistrarLog)
+    if (erro)
         ambiente_.RegistrarLog(*erro);
 }
 

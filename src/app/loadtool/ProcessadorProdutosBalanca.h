@@ -10,22 +10,25 @@
 namespace mvf {
 
 // How the product runs reach threads and the pages.
-struct AmbienteProdutosBalanca {
+class AmbienteProdutosBalanca {
+public:
+    using Corpo = std::function<void()>;
+    using Conclusao = std::function<void(const std::optional<std::string>& erro)>;
+
+    virtual ~AmbienteProdutosBalanca() = default;
     // Starts the body on a new worker thread; the completion handler runs on the UI thread with
     // the body's error message, if any. The handler is attached before the thread starts.
-    std::function<void(std::function<void()> corpo,
-                       std::function<void(const std::optional<std::string>& erro)> aoConcluir)>
-        IniciarTrabalhador;
+    virtual void IniciarTrabalhador(Corpo corpo, Conclusao aoConcluir) = 0;
     // Runs a step on the UI thread and waits for it; the step's exception comes back.
-    std::function<void(const std::function<void()>& passo)> ExecutarNaUi;
+    virtual void ExecutarNaUi(const std::function<void()>& passo) = 0;
     // The generation run of "Gerar arquivo" (UI thread).
-    std::function<void()> GerarCarga;
+    virtual void GerarCarga() = 0;
     // Shows the last synchronisation on the synchronisation page and the load view (UI thread).
-    std::function<void(const std::string& texto)> MostrarUltimaSincronia;
+    virtual void MostrarUltimaSincronia(const std::string& texto) = 0;
     // Appends a line to the log page (UI thread).
-    std::function<void(const std::string& linha)> RegistrarLog;
+    virtual void RegistrarLog(const std::string& linha) = 0;
     // Shows the busy mark as the monitor switch's hint; called from any thread.
-    std::function<void(const std::string& marca)> MostrarMarca;
+    virtual void MostrarMarca(const std::string& marca) = 0;
 };
 
 // The monitor's product run (ProcessarProdutoApiBalanca): at most one at a time, marked
@@ -35,7 +38,7 @@ class ProcessadorProdutosBalanca {
 public:
     static constexpr const char* kMarcaOcupado = "processando";
 
-    ProcessadorProdutosBalanca(ServicosCarga& servicos, AmbienteProdutosBalanca ambiente);
+    ProcessadorProdutosBalanca(ServicosCarga& servicos, AmbienteProdutosBalanca& ambiente);
 
     // Starts one run unless one is under way; returns at once (any thread). True when started.
     bool ProcessarProdutoApiBalanca();
@@ -47,7 +50,7 @@ private:
     void aoConcluir(const std::optional<std::string>& erro);
 
     ServicosCarga& servicos_;
-    AmbienteProdutosBalanca ambiente_;
+    AmbienteProdutosBalanca& ambiente_;
     std::atomic<bool> ocupado_{false};
 };
 

@@ -19,13 +19,9 @@
 
 namespace mvf {
 
-SegundoPlano& SegundoPlano::De(T_frmFerramentasMv& janela) {
-    if (auto* existente = janela.findChild<SegundoPlano*>(QString(), Qt::FindDirectChildrenOnly))
-        return *existente;
-    return *new SegundoPlano(janela);
-}
-
-SegundoPlano::SegundoPlano(T_frmFerramentasMv& janela) : QObject(&janela), janela_(janela) {
+SegundoPlano::SegundoPlano(T_frmFerramentasMv& janela, PaginaConfBal& pagina, ControleCargaBalanca& carga,
+                           std::filesystem::path pasta)
+    : janela_(janela), pagina_(pagina), carga_(carga), pasta_(std::move(pasta)) {
     _tmrMinimizar = new QTimer(this);
     _tmrMinimizar->setObjectName("_tmrMinimizar");
     _tmrMinimizar->setInterval(100);
@@ -60,15 +56,19 @@ SegundoPlano::SegundoPlano(T_frmFerramentasMv& janela) : QObject(&janela), janel
 
 void SegundoPlano::PrepararInicio() {
     janela_.setWindowOpacity(0.0);
-    TutilTarefas::CriarRunBat(ControleCargaBalanca::PastaDoPrograma(),
-                              QCoreApplication::applicationFilePath().toStdString());
+    // A folder that refuses the start script must not keep the window from opening.
+    try {
+        TutilTarefas::CriarRunBat(pasta_, QCoreApplication::applicationFilePath().toStdString());
+    } catch (const std::exception& e) {
+        TMensageAnimada::Show("", e.what(), MsgBoxTypes::mabtErro);
+    }
     // Shown transparent now, so the timer's choice never flashes the window.
     janela_.showMaximized();
     _tmrMinimizar->start();
 }
 
 bool SegundoPlano::switchLigado() const {
-    return janela_._abaConfBal->_swtchIniciaWin->isChecked();
+    return pagina_._swtchIniciaWin->isChecked();
 }
 
 void SegundoPlano::paraAreaNotificacao() {
@@ -84,11 +84,15 @@ void SegundoPlano::paraAreaNotificacao() {
 
 void SegundoPlano::_tmrMinimizarTimer() {
     _tmrMinimizar->stop();
-    ControleCargaBalanca::De(janela_).CarregarConfiguracao();
+    try {
+        carga_.CarregarConfiguracao();
+    } catch (const std::exception& e) {
+        TMensageAnimada::Show("", e.what(), MsgBoxTypes::mabtErro);
+    }
     if (switchLigado())
         paraAreaNotificacao();
     else
-        janela_.FnEncerrar = true;
+        janela_.DefinirFnEncerrar(true);
     janela_.setWindowOpacity(1.0);
 }
 
@@ -112,6 +116,11 @@ void SegundoPlano::aplctnvnts1Restore() {
     janela_.showMaximized();
     janela_.raise();
     janela_.activateWindow();
+}
+
+void SegundoPlano::Encerrar() {
+    _tmrMinimizar->stop();
+    trycn1->hide();
 }
 
 bool SegundoPlano::PodeFechar() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <filesystem>
 #include <functional>
 
 class QAction;
@@ -10,6 +11,8 @@ class QTimer;
 
 namespace mvf {
 
+class ControleCargaBalanca;
+class PaginaConfBal;
 class T_frmFerramentasMv;
 
 // Running in the notification area: the window starts transparent, and about 100 ms later the
@@ -19,13 +22,16 @@ class T_frmFerramentasMv;
 class SegundoPlano : public QObject {
     Q_OBJECT
 public:
-    static SegundoPlano& De(T_frmFerramentasMv& janela);
-    explicit SegundoPlano(T_frmFerramentasMv& janela);
+    // `pasta` receives the start script; the start-up timer loads the settings through `carga`.
+    SegundoPlano(T_frmFerramentasMv& janela, PaginaConfBal& pagina, ControleCargaBalanca& carga,
+                 std::filesystem::path pasta);
 
     // Window creation: transparent window, the start script beside the program, the timer.
     void PrepararInicio();
     // The close request while FnEncerrar is false: to the tray, close refused.
     bool PodeFechar();
+    // The program ends: the start-up timer stops and the tray icon goes.
+    void Encerrar();
 
     void _tmrMinimizarTimer();
     void trycn1Click();
@@ -50,6 +56,9 @@ private:
     void paraAreaNotificacao();
 
     T_frmFerramentasMv& janela_;
+    PaginaConfBal& pagina_;
+    ControleCargaBalanca& carga_;
+    std::filesystem::path pasta_;
 };
 
 } // namespace mvf

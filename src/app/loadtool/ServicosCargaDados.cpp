@@ -6,12 +6,11 @@
 
 namespace mvf {
 
-ServicosCargaDados::ServicosCargaDados(T_dmDados& dados, Ligacoes ligacoes)
-    : dados_(dados), ligacoes_(std::move(ligacoes)) {}
+ServicosCargaDados::ServicosCargaDados(T_dmDados& dados, AvisosCarga& avisos)
+    : dados_(dados), avisos_(avisos) {}
 
 void ServicosCargaDados::LimparStatus() {
-    if (ligacoes_.TextoStatus)
-        ligacoes_.TextoStatus("");
+    avisos_.TextoStatus("");
 }
 
 bool ServicosCargaDados::UsuarioCarregado() {
@@ -19,8 +18,7 @@ bool ServicosCargaDados::UsuarioCarregado() {
 }
 
 void ServicosCargaDados::paramentrosInicias() {
-    if (ligacoes_.paramentrosInicias)
-        ligacoes_.paramentrosInicias();
+    avisos_.paramentrosInicias();
 }
 
 bool ServicosCargaDados::RetornaUsuario(std::string& erro) {
@@ -30,11 +28,8 @@ bool ServicosCargaDados::RetornaUsuario(std::string& erro) {
 
 bool ServicosCargaDados::GetDadosProdutos(std::string& erro) {
     StatusDados status;
-    status.setTexto = ligacoes_.TextoStatus;
-    status.produtosAtualizados = [this](int, const std::string& linha) {
-        if (ligacoes_.LinhaLog)
-            ligacoes_.LinhaLog(linha);
-    };
+    status.setTexto = [this](const std::string& texto) { avisos_.TextoStatus(texto); };
+    status.produtosAtualizados = [this](int, const std::string& linha) { avisos_.LinhaLog(linha); };
     status.Tag = tag_.load();
     bool ok = dados_.GetDados("Produtos", status, erro);
     if (status.Tag > 0)

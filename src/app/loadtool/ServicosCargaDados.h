@@ -3,23 +3,25 @@
 #include "app/loadtool/ServicosCarga.h"
 
 #include <atomic>
-#include <functional>
 
 namespace mvf {
 
 class T_dmDados;
 
-// The load runs' data operations on the data module. The status caption and the log page are
-// reached through callbacks that are safe from any thread.
+// Where the load runs' data operations report: the stored login reload, the status caption of the
+// synchronisation page and the log page. Every call is safe from any thread.
+class AvisosCarga {
+public:
+    virtual ~AvisosCarga() = default;
+    virtual void paramentrosInicias() = 0;
+    virtual void TextoStatus(const std::string& texto) = 0;
+    virtual void LinhaLog(const std::string& linha) = 0;
+};
+
+// The load runs' data operations on the data module.
 class ServicosCargaDados : public ServicosCarga {
 public:
-    struct Ligacoes {
-        std::function<void()> paramentrosInicias;
-        std::function<void(const std::string& texto)> TextoStatus;
-        std::function<void(const std::string& linha)> LinhaLog;
-    };
-
-    ServicosCargaDados(T_dmDados& dados, Ligacoes ligacoes);
+    ServicosCargaDados(T_dmDados& dados, AvisosCarga& avisos);
 
     void ZerarTagStatus() override { tag_.store(0); }
     int TagStatus() override { return tag_.load(); }
@@ -36,7 +38,7 @@ public:
 
 private:
     T_dmDados& dados_;
-    Ligacoes ligacoes_;
+    AvisosCarga& avisos_;
     std::atomic<int> tag_{0};
 };
 

@@ -4,13 +4,16 @@
 
 namespace mvf {
 
-TInternetCheckThread::TInternetCheckThread(DependenciasMonitor dependencias) : dep_(std::move(dependencias)) {
+TInternetCheckThread::TInternetCheckThread(DependenciasMonitor& dependencias,
+                                           std::shared_ptr<RelogioMonitor> relogio)
+    : dep_(dependencias), relogio_(std::move(relogio)) {
     thread_ = std::thread([this] { Execute(); });
 }
 
 TInternetCheckThread::~TInternetCheckThread() {
     Terminate();
-    WaitFor();
+    if (thread_.joinable())
+        thread_.join();
 }
 
 void TInternetCheckThread::Terminate() {
@@ -21,9 +24,8 @@ void TInternetCheckThread::WaitFor() {
     if (!thread_.joinable())
         return;
     while (!terminou_.load()) {
-        if (dep_.ServirUi)
-            dep_.ServirUi();
-        fim_.Aguardar(std::chrono::milliseconds(dep_.ServirUi ? 10 : 1000));
+        bool serviu = dep_.ServirUi();
+        fim_.Aguardar(std::chrono::milliseconds(serviu ? 10 : 1000));
     }
     thread_.join();
 }
@@ -42,20 +44,17 @@ long long TInternetCheckThread::SegundosIntervalo(int minutos) {
 void TInternetCheckThread::Execute() {
     while (!parada_.Sinalizado()) {
         try {
-            if (dep_.ProcessarProdutoApiBalanca)
-                dep_.ProcessarProdutoApiBalanca();
-            if (!parada_.Sinalizado() && dep_.MostrarUltimaVerificacao)
-                dep_.MostrarUltimaVerificacao(TextoUltimaVerificacao(dep_.Relogio->Agora()));
+            dep_.ProcessarProdutoApiBalanca();
+            if (!parada_.Sinalizado())
+                dep_.MostrarUltimaVerificacao(TextoUltimaVerificacao(relogio_->Agora()));
         } catch (const std::exception& e) {
-            if (dep_.RegistrarErro)
-                dep_.RegistrarErro(e.what());
+            dep_.RegistrarErro(e.what());
         } catch (...) {
-            if (dep_.RegistrarErro)
-                dep_.RegistrarErro("Erro desconhecido no monitoramento");
+            dep_.RegistrarErro("Erro desconhecido no monitoramento");
         }
-        long long segundos = SegundosIntervalo(dep_.IntervaloMinutos ? dep_.IntervaloMinutos() : 0);
+        long long segundos = SegundosIntervalo(dep_.IntervaloMinutos());
         for (long long i = 0; i < segundos && !parada_.Sinalizado(); ++i)
-            dep_.Relogio->DormirUmSegundo(parada_);
+            relogio_->DormirUmSegundo(parada_);
     }
     terminou_.store(true);
     fim_.Sinalizar();

@@ -25,7 +25,7 @@ QComboBox* lista(const char* nome, const QStringList& itens, const QString& atua
 
 } // namespace
 
-PaginaBalancaIntegrada::PaginaBalancaIntegrada(T_frmFerramentasMv&, QWidget* parent) : QWidget(parent) {
+PaginaBalancaIntegrada::PaginaBalancaIntegrada(QWidget* parent) : QWidget(parent) {
     setObjectName("_cxtabBalancaIntegrada");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CriarTituloPagina("Configuração de balança integrada", this));

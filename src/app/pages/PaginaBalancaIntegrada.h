@@ -10,14 +10,12 @@ class QPushButton;
 
 namespace mvf {
 
-class T_frmFerramentasMv;
-
 // Integrated-scale settings: model, port and serial settings, this computer's switch and "Salvar".
 // The lists stand in the order of the device's enumerations, so an index is the stored ordinal.
 class PaginaBalancaIntegrada : public QWidget {
     Q_OBJECT
 public:
-    explicit PaginaBalancaIntegrada(T_frmFerramentasMv& janela, QWidget* parent = nullptr);
+    explicit PaginaBalancaIntegrada(QWidget* parent = nullptr);
 
     QComboBox* _cbbBalanca;
     QComboBox* _cbbPortaSerial;

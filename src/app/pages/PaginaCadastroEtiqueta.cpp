@@ -7,7 +7,7 @@
 
 namespace mvf {
 
-PaginaCadastroEtiqueta::PaginaCadastroEtiqueta(T_frmFerramentasMv&, QWidget* parent) : QWidget(parent) {
+PaginaCadastroEtiqueta::PaginaCadastroEtiqueta(QWidget* parent) : QWidget(parent) {
     setObjectName("_tabCadastroDeEtiqueta");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CriarTituloPagina("Cadastro de etiqueta", this));

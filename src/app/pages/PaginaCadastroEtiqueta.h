@@ -4,13 +4,11 @@
 
 namespace mvf {
 
-class T_frmFerramentasMv;
-
 // Label templates; the labels part of the program fills it.
 class PaginaCadastroEtiqueta : public QWidget {
     Q_OBJECT
 public:
-    explicit PaginaCadastroEtiqueta(T_frmFerramentasMv& janela, QWidget* parent = nullptr);
+    explicit PaginaCadastroEtiqueta(QWidget* parent = nullptr);
 
     // Prepares and refreshes the template list; called before the page is opened.
     void PrepararLista();

@@ -36,8 +36,7 @@ QCheckBox* criarChave(const QString& texto, const char* nome, QWidget* parent) {
 
 } // namespace
 
-PaginaConfBal::PaginaConfBal(T_frmFerramentasMv&, QWidget* parent)
-    : QWidget(parent), _lytConfBal(new QStackedWidget(this)) {
+PaginaConfBal::PaginaConfBal(QWidget* parent) : QWidget(parent), _lytConfBal(new QStackedWidget(this)) {
     setObjectName("_abaConfBal");
     _lytConfBal->setObjectName("_lytConfBal");
 

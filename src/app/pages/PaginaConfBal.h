@@ -17,14 +17,12 @@ class QStackedWidget;
 
 namespace mvf {
 
-class T_frmFerramentasMv;
-
 // Scale loads: sub-page 0 holds the load settings, sub-page 1 the load generation. The window
 // selects the sub-page; the load control (ControleCargaBalanca) answers the buttons.
 class PaginaConfBal : public QWidget {
     Q_OBJECT
 public:
-    explicit PaginaConfBal(T_frmFerramentasMv& janela, QWidget* parent = nullptr);
+    explicit PaginaConfBal(QWidget* parent = nullptr);
 
     QStackedWidget* _lytConfBal;
 

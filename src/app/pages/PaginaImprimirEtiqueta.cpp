@@ -7,7 +7,7 @@
 
 namespace mvf {
 
-PaginaImprimirEtiqueta::PaginaImprimirEtiqueta(T_frmFerramentasMv&, QWidget* parent) : QWidget(parent) {
+PaginaImprimirEtiqueta::PaginaImprimirEtiqueta(QWidget* parent) : QWidget(parent) {
     setObjectName("_tabImprimirEtiqueta");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CriarTituloPagina("Imprimir Etiqueta", this));

@@ -26,11 +26,12 @@ QLabel* legenda(const char* texto, QWidget* parent) {
 
 } // namespace
 
-PaginaLogin::PaginaLogin(Trabalhadores& trabalhadores, QWidget* parent)
+PaginaLogin::PaginaLogin(Trabalhadores& trabalhadores, ServicoLogin& servico, QWidget* parent)
     : QWidget(parent), _edtLogin(new QLineEdit(this)), _edtSenha(new QLineEdit(this)),
       _chkLembrar(new QCheckBox("Lembrar", this)), _btnLogin(new QPushButton("Realizar login", this)),
       _btnEncerrar(new QPushButton(QString::fromUtf8("Encerrar sessão"), this)),
-      _lblCarregando(new QLabel(this)), _imgLogo(CriarLogo(this)), trabalhadores_(trabalhadores) {
+      _lblCarregando(new QLabel(this)), _imgLogo(CriarLogo(this)), trabalhadores_(trabalhadores),
+      servico_(servico) {
     setObjectName("_abaLogin");
     _edtLogin->setObjectName("_edtLogin");
     _edtLogin->setPlaceholderText(QString::fromUtf8("Úsuario"));
@@ -100,15 +101,13 @@ void PaginaLogin::entrar() {
     // The worker gets the texts as values; it touches no control itself.
     std::string login = _edtLogin->text().trimmed().toStdString();
     std::string senha = _edtSenha->text().trimmed().toStdString();
-    ServicoLogin servico = servico_;
     trabalhadores_.Iniciar(
-        [this, login, senha, servico] {
+        [this, login, senha] {
             std::string erro;
-            if (!servico.RetornaUsuario || !servico.RetornaUsuario(login, senha, erro))
+            if (!servico_.RetornaUsuario(login, senha, erro))
                 throw std::runtime_error(erro);
-            ExecutarNaThreadUi([this, servico] {
-                if (servico.LembrarLogin)
-                    servico.LembrarLogin(_chkLembrar->isChecked() ? "S" : "N");
+            ExecutarNaThreadUi(this, [this] {
+                servico_.LembrarLogin(_chkLembrar->isChecked() ? "S" : "N");
                 _lblCarregando->clear();
                 emit loginValidado();
             });

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/pages/ServicoLogin.h"
+
 #include <QWidget>
-#include <functional>
 #include <string>
 
 class QCheckBox;
@@ -13,22 +14,12 @@ namespace mvf {
 
 class Trabalhadores;
 
-// What a login needs from the data layer; tests put stand-ins here.
-struct ServicoLogin {
-    // The ERP login: true when accepted and stored, false with the user message in `erro`.
-    std::function<bool(const std::string& login, const std::string& senha, std::string& erro)> RetornaUsuario;
-    // Stores whether the login page is filled in at the next start ("S" or "N").
-    std::function<void(const std::string& status)> LembrarLogin;
-};
-
 // The login page: the two boxes, "Lembrar", the login and end buttons, and the login flow, which
 // validates the user on a worker thread and reports success through loginValidado().
 class PaginaLogin : public QWidget {
     Q_OBJECT
 public:
-    PaginaLogin(Trabalhadores& trabalhadores, QWidget* parent = nullptr);
-
-    void setServico(ServicoLogin servico) { servico_ = std::move(servico); }
+    PaginaLogin(Trabalhadores& trabalhadores, ServicoLogin& servico, QWidget* parent = nullptr);
 
     QLineEdit* _edtLogin;
     QLineEdit* _edtSenha;
@@ -60,7 +51,7 @@ protected:
 
 private:
     Trabalhadores& trabalhadores_;
-    ServicoLogin servico_;
+    ServicoLogin& servico_;
 };
 
 } // namespace mvf

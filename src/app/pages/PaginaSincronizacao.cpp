@@ -13,11 +13,12 @@
 
 namespace mvf {
 
-PaginaSincronizacao::PaginaSincronizacao(Trabalhadores& trabalhadores, QWidget* parent)
+PaginaSincronizacao::PaginaSincronizacao(Trabalhadores& trabalhadores, ServicoSincronizacao& servico,
+                                         QWidget* parent)
     : QWidget(parent), _lblStatus(new QLabel(this)), _imgSinc(new ImagemAnimada(this)),
       _btnSincronizar(new QPushButton("Sincronizar", this)),
       _imgSucesso(new QLabel(QString::fromUtf8("✔"), this)), _lblDataHoraSinc(new QLabel(this)),
-      trabalhadores_(trabalhadores) {
+      trabalhadores_(trabalhadores), servico_(servico) {
     setObjectName("_abaSincronizacao");
     _lblStatus->setObjectName("_lblStatus");
     _imgSinc->setObjectName("_imgSinc");
@@ -55,22 +56,19 @@ void PaginaSincronizacao::SincronizaDados() {
     _btnSincronizar->setEnabled(false);
     _imgSucesso->setVisible(false);
 
-    ServicoSincronizacao servico = servico_;
     trabalhadores_.Iniciar(
-        [this, servico] {
-            if (!servico.Sincronizar)
-                throw std::runtime_error("Erro : sincronização indisponível");
+        [this] {
             StatusDados status;
             status.setTexto = [this](const std::string& texto) {
                 QString t = QString::fromStdString(texto);
-                ExecutarNaThreadUi([this, &t] { _lblStatus->setText(t); });
+                ExecutarNaThreadUi(this, [this, &t] { _lblStatus->setText(t); });
             };
             status.produtosAtualizados = [this](int, const std::string& linha) {
                 QString l = QString::fromStdString(linha);
-                ExecutarNaThreadUi([this, &l] { emit linhaDeLog(l); });
+                ExecutarNaThreadUi(this, [this, &l] { emit linhaDeLog(l); });
             };
-            servico.Sincronizar(status);
-            ExecutarNaThreadUi([this] { finalizar(); });
+            servico_.Sincronizar(status);
+            ExecutarNaThreadUi(this, [this] { finalizar(); });
         },
         [this](const std::optional<std::string>& erro) {
             emRepouso();
@@ -87,8 +85,7 @@ void PaginaSincronizacao::emRepouso() {
 
 void PaginaSincronizacao::finalizar() {
     emRepouso();
-    _lblDataHoraSinc->setText(
-        QString::fromStdString(servico_.Concluir ? servico_.Concluir() : std::string()));
+    _lblDataHoraSinc->setText(QString::fromStdString(servico_.Concluir()));
     emit ultimaSincroniaAlterada(_lblDataHoraSinc->text());
     TMensageAnimada::Show("", "Dados sincronizado com sucesso!", MsgBoxTypes::mabtOk);
     emit recarregarParametros();

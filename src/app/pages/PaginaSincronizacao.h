@@ -1,9 +1,8 @@
 #pragma once
 
-#include "data/StatusDados.h"
+#include "app/pages/ServicoSincronizacao.h"
 
 #include <QWidget>
-#include <functional>
 #include <string>
 
 class QLabel;
@@ -14,23 +13,12 @@ namespace mvf {
 class ImagemAnimada;
 class Trabalhadores;
 
-// What a synchronisation needs from the data layer; tests put stand-ins here.
-struct ServicoSincronizacao {
-    // The worker's part: log in again with the stored credentials and fetch every entity (and the
-    // cities on the first run), reporting through the status. Throws with the user message.
-    std::function<void(StatusDados& status)> Sincronizar;
-    // The finishing part, on the UI thread: marks the first synchronisation done, records now as
-    // the last one and returns the new last-synchronisation line.
-    std::function<std::string()> Concluir;
-};
-
 // "Sincronizar Dados": copies the ERP catalogue into the local database on a worker thread.
 class PaginaSincronizacao : public QWidget {
     Q_OBJECT
 public:
-    PaginaSincronizacao(Trabalhadores& trabalhadores, QWidget* parent = nullptr);
-
-    void setServico(ServicoSincronizacao servico) { servico_ = std::move(servico); }
+    PaginaSincronizacao(Trabalhadores& trabalhadores, ServicoSincronizacao& servico,
+                        QWidget* parent = nullptr);
 
     QLabel* _lblStatus;
     ImagemAnimada* _imgSinc;
@@ -55,7 +43,7 @@ private:
     void emRepouso();
 
     Trabalhadores& trabalhadores_;
-    ServicoSincronizacao servico_;
+    ServicoSincronizacao& servico_;
 };
 
 } // namespace mvf
