@@ -150,24 +150,42 @@ void Query::setSQL(std::string sql) {
     sql_ = std::move(sql);
 }
 
+SqlValue& Query::paramSlot(const std::string& name) {
+    // A bulk load sets the same names row after row: an already normalised name that is there
+    // is found without building a key.
+    std::string_view key = name;
+    if (!key.empty() && (key[0] == ':' || key[0] == '@' || key[0] == '$'))
+        key.remove_prefix(1);
+    bool normalised = true;
+    for (char c : key)
+        if (std::islower(static_cast<unsigned char>(c)))
+            normalised = false;
+    if (normalised) {
+        auto it = params_.find(key);
+        if (it != params_.end())
+            return it->second;
+    }
+    return params_[normalisedParam(name)];
+}
+
 void Query::paramText(const std::string& name, const std::string& value) {
-    params_[normalisedParam(name)] = SqlValue(value);
+    paramSlot(name) = SqlValue(value);
 }
 
 void Query::paramInteger(const std::string& name, std::int64_t value) {
-    params_[normalisedParam(name)] = SqlValue(value);
+    paramSlot(name) = SqlValue(value);
 }
 
 void Query::paramFloat(const std::string& name, double value) {
-    params_[normalisedParam(name)] = SqlValue(value);
+    paramSlot(name) = SqlValue(value);
 }
 
 void Query::paramNull(const std::string& name) {
-    params_[normalisedParam(name)] = SqlValue();
+    paramSlot(name) = SqlValue();
 }
 
 void Query::param(const std::string& name, SqlValue value) {
-    params_[normalisedParam(name)] = std::move(value);
+    paramSlot(name) = std::move(value);
 }
 
 int Query::execSQL() {
@@ -206,7 +224,7 @@ int Query::run(bool keepRows) {
         forgetPrepared();
     if (prepared_) {
         sqlite3_clear_bindings(prepared_.get());
-        return execute(db, prepared_.get(), keepRows);
+        return execute(db, prepared_.get(), keepRows, &preparedKeys_);
     }
     int changed = 0;
     const char* tail = sql_.c_str();
@@ -226,21 +244,32 @@ int Query::run(bool keepRows) {
         // list before a schema change re-prepares it.
         const bool single = first && onlyBlanks(next, end) && sqlite3_column_count(stmt.get()) == 0;
         first = false;
-        changed += execute(db, stmt.get(), keepRows);
         if (single) {
+            preparedKeys_.clear();
+            for (int i = 1, n = sqlite3_bind_parameter_count(stmt.get()); i <= n; ++i) {
+                const char* pname = sqlite3_bind_parameter_name(stmt.get(), i);
+                preparedKeys_.push_back(normalisedParam(pname ? pname : ""));
+            }
+            changed += execute(db, stmt.get(), keepRows, &preparedKeys_);
             prepared_.reset(stmt.release());
             preparedOn_ = db;
+        } else {
+            changed += execute(db, stmt.get(), keepRows, nullptr);
         }
     }
     return changed;
 }
 
-int Query::execute(sqlite3* db, sqlite3_stmt* stmt, bool keepRows) {
+int Query::execute(sqlite3* db, sqlite3_stmt* stmt, bool keepRows, const std::vector<std::string>* keys) {
     ResetOnExit reset(stmt);
     int rc = SQLITE_OK;
     for (int i = 1, n = sqlite3_bind_parameter_count(stmt); i <= n; ++i) {
-        const char* pname = sqlite3_bind_parameter_name(stmt, i);
-        std::string key = normalisedParam(pname ? pname : "");
+        std::string calculada;
+        if (!keys) {
+            const char* pname = sqlite3_bind_parameter_name(stmt, i);
+            calculada = normalisedParam(pname ? pname : "");
+        }
+        const std::string& key = keys ? (*keys)[static_cast<std::size_t>(i - 1)] : calculada;
         auto it = params_.find(key);
         if (it == params_.end())
             throw DatabaseError("Parâmetro '" + key + "' não informado");

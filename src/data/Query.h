@@ -82,7 +82,9 @@ private:
     };
 
     int run(bool keepRows);
-    int execute(sqlite3* db, sqlite3_stmt* stmt, bool keepRows);
+    // `keys`: the normalised parameter names by position, when known.
+    int execute(sqlite3* db, sqlite3_stmt* stmt, bool keepRows, const std::vector<std::string>* keys);
+    SqlValue& paramSlot(const std::string& name);
     void forgetPrepared();
 
     SqliteConnection& connection_;
@@ -92,7 +94,8 @@ private:
     // of one row.
     std::unique_ptr<sqlite3_stmt, StatementDeleter> prepared_;
     sqlite3* preparedOn_ = nullptr;
-    std::map<std::string, SqlValue> params_;
+    std::vector<std::string> preparedKeys_;
+    std::map<std::string, SqlValue, std::less<>> params_;
     bool active_ = false;
     std::vector<std::string> columns_;
     std::vector<std::vector<SqlValue>> rows_;
