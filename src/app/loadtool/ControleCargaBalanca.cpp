@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <exception>
+#include <optional>
 
 namespace mvf {
 
@@ -53,6 +54,10 @@ void ControleCargaBalanca::Encerrar() {
 }
 
 void ControleCargaBalanca::CarregarConfiguracao() {
+    if (!NaThreadUi()) {
+        ExecutarNaThreadUi(this, [this] { CarregarConfiguracao(); });
+        return;
+    }
     configuracao_.CarregarConfiguracao([this] { IniciarMonitor(); },
                                        [this] {
                                            if (lePesoCriado_)
@@ -62,6 +67,10 @@ void ControleCargaBalanca::CarregarConfiguracao() {
                                        });
 }
 
+void ControleCargaBalanca::GravarDataUltimaCarga() {
+    ExecutarNaThreadUi(this, [this] { configuracao_.GravarDataUltimaCarga(); });
+}
+
 void ControleCargaBalanca::GravarConfiguracao() {
     configuracao_.GravarConfiguracao();
     TMensageAnimada::Show("", "Gravado com sucesso!", MsgBoxTypes::mabtOk);
@@ -69,22 +78,39 @@ void ControleCargaBalanca::GravarConfiguracao() {
 
 void ControleCargaBalanca::_btnGerarGargaClick() {
     QPushButton* botao = carga_._btn2;
-    bool estava = botao->isEnabled();
-    botao->setEnabled(false);
+    bool estava = true;
+    ExecutarNaThreadUi(this, [&] {
+        estava = botao->isEnabled();
+        botao->setEnabled(false);
+    });
     struct Reabilitar {
+        ControleCargaBalanca* dono;
         QPushButton* b;
         bool e;
-        ~Reabilitar() { b->setEnabled(e); }
-    } reabilitar{botao, estava};
+        ~Reabilitar() {
+            try {
+                ExecutarNaThreadUi(dono, [this] { b->setEnabled(e); });
+            } catch (const std::exception&) {
+                // the window is going away
+            }
+        }
+    } reabilitar{this, botao, estava};
     geracao_.Executar();
 }
 
 void ControleCargaBalanca::gerarPeloBotao() {
-    try {
-        _btnGerarGargaClick();
-    } catch (const std::exception& e) {
-        TMensageAnimada::Show("", e.what(), MsgBoxTypes::mabtErro);
-    }
+    // The run goes to a worker: fetching and writing a large load must not hold the window.
+    if (geracao_.EmExecucao())
+        return;
+    QPushButton* botao = carga_._btn2;
+    const bool estava = botao->isEnabled();
+    botao->setEnabled(false);
+    trabalhadores_.Iniciar([this] { _btnGerarGargaClick(); },
+                           [botao, estava](const std::optional<std::string>& erro) {
+                               botao->setEnabled(estava);
+                               if (erro)
+                                   TMensageAnimada::Show("", *erro, MsgBoxTypes::mabtErro);
+                           });
 }
 
 void ControleCargaBalanca::_btn1Click() {
@@ -154,19 +180,25 @@ void ControleCargaBalanca::PararMonitor() {
 }
 
 int ControleCargaBalanca::Modelo() {
-    return carga_._cbbModelo->currentIndex();
+    int modelo = 0;
+    ExecutarNaThreadUi(this, [&] { modelo = carga_._cbbModelo->currentIndex(); });
+    return modelo;
 }
 
 std::string ControleCargaBalanca::Diretorio() {
-    return carga_._edtDiretorio->text().toStdString();
+    std::string diretorio;
+    ExecutarNaThreadUi(this, [&] { diretorio = carga_._edtDiretorio->text().toStdString(); });
+    return diretorio;
 }
 
 int ControleCargaBalanca::Campo() {
-    return carga_._cbbCampo->currentIndex();
+    int campo = 0;
+    ExecutarNaThreadUi(this, [&] { campo = carga_._cbbCampo->currentIndex(); });
+    return campo;
 }
 
 void ControleCargaBalanca::Aviso(MsgBoxTypes tipo, const std::string& texto) {
-    TMensageAnimada::Show("", texto, tipo);
+    ExecutarNaThreadUi(this, [&] { TMensageAnimada::Show("", texto, tipo); });
 }
 
 void ControleCargaBalanca::IniciarTrabalhador(Corpo corpo, Conclusao aoConcluir) {

@@ -18,13 +18,13 @@ std::string trimmed(const std::string& text) {
 
 class Marca {
 public:
-    explicit Marca(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Marca() { flag_ = false; }
+    explicit Marca(std::atomic<bool>& flag) : flag_(flag) {}
+    ~Marca() { flag_.store(false); }
     Marca(const Marca&) = delete;
     Marca& operator=(const Marca&) = delete;
 
 private:
-    bool& flag_;
+    std::atomic<bool>& flag_;
 };
 
 } // namespace
@@ -33,7 +33,8 @@ GeracaoCarga::GeracaoCarga(TCargaBal& carga, ServicosCarga& servicos, PaginaCarg
     : carga_(carga), servicos_(servicos), pagina_(pagina) {}
 
 bool GeracaoCarga::Executar() {
-    if (emExecucao_)
+    bool livre = false;
+    if (!emExecucao_.compare_exchange_strong(livre, true))
         return false;
     Marca marca(emExecucao_);
     executar();
