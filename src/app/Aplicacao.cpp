@@ -2,10 +2,14 @@
 
 #include "app/TMensageAnimada.h"
 #include "app/T_frmFerramentasMv.h"
+#include "app/etiquetas/ControleEtiquetas.h"
+#include "app/etiquetas/JanelasEtiquetaSemMotor.h"
 #include "app/loadtool/AvisosCargaPaginas.h"
 #include "app/loadtool/ControleCargaBalanca.h"
 #include "app/loadtool/SegundoPlano.h"
 #include "app/loadtool/ServicosCargaDados.h"
+#include "app/pages/PaginaCadastroEtiqueta.h"
+#include "app/pages/PaginaImprimirEtiqueta.h"
 
 #include <exception>
 #include <iostream>
@@ -42,9 +46,17 @@ Aplicacao::Aplicacao(std::filesystem::path pasta, Substitutos substitutos)
         std::make_unique<ControleCargaBalanca>(*janela_, paginas_, pasta_, *servicosCarga_, trabalhadores_,
                                                static_cast<FabricaLePeso&>(*this), std::move(relogio));
     segundoPlano_ = std::make_unique<SegundoPlano>(*janela_, *paginas_._abaConfBal, *carga_, pasta_);
+    janelasEtiqueta_ = std::make_unique<JanelasEtiquetaSemMotor>();
+    etiquetas_ = std::make_unique<ControleEtiquetas>(dados_, *janelasEtiqueta_);
+    paginas_._tabCadastroDeEtiqueta->setControle(etiquetas_.get());
+    paginas_._tabImprimirEtiqueta->setControle(etiquetas_.get());
 }
 
-Aplicacao::~Aplicacao() = default;
+Aplicacao::~Aplicacao() {
+    // The label side goes before the window; its pages must not keep pointing at it.
+    paginas_._tabCadastroDeEtiqueta->setControle(nullptr);
+    paginas_._tabImprimirEtiqueta->setControle(nullptr);
+}
 
 void Aplicacao::Iniciar() {
     janela_->dxFluentDesignFormCreate();

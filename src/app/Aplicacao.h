@@ -16,6 +16,8 @@
 namespace mvf {
 
 class AvisosCargaPaginas;
+class ControleEtiquetas;
+class JanelasEtiqueta;
 class ControleCargaBalanca;
 class SegundoPlano;
 class T_frmFerramentasMv;
@@ -25,7 +27,7 @@ class T_frmFerramentasMv;
 //
 //   data module (T_dmDados) -> the data services of the window and pages -> the workers ->
 //   the pages and the main window -> the load services -> the load controller (settings file,
-//   monitor) -> the background runner (start-up timer, tray) -> [weighing module] -> [label services]
+//   monitor) -> the background runner (start-up timer, tray) -> [weighing module] -> the label side
 //
 // Shutdown: Encerrar() stops the timers, the weighing module and the monitor, then waits for every
 // worker; only afterwards are the objects destroyed, in the reverse order of their building.
@@ -54,6 +56,7 @@ public:
     const PaginasPrincipais& Paginas() const { return paginas_; }
     ControleCargaBalanca& CargaBalanca() { return *carga_; }
     SegundoPlano& Plano() { return *segundoPlano_; }
+    ControleEtiquetas& Etiquetas() { return *etiquetas_; }
     Trabalhadores& Workers() { return trabalhadores_; }
     T_dmDados& Dados() { return dados_; }
     const std::string& ErroConexao() const { return erroConexao_; }
@@ -82,8 +85,10 @@ private:
     // The weighing module goes here: std::unique_ptr<T_dmLePeso>, made by CriarLePeso() (the
     // settings load with USAR_BALANCA on, or "Ler Peso"), stopped in Encerrar() before the workers
     // are joined.
-    // The label services go here (template registry, print list, preview), built after the load
-    // controller and handed to the two label pages.
+    // The label side (template registry, print list, designer and preview), handed to the two
+    // label pages.
+    std::unique_ptr<JanelasEtiqueta> janelasEtiqueta_;
+    std::unique_ptr<ControleEtiquetas> etiquetas_;
     bool encerrado_ = false;
 };
 

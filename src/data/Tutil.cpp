@@ -1,5 +1,8 @@
 #include "data/Tutil.h"
 
+#include "data/PastaEtiquetas.h"
+#include "data/ProgramFolder.h"
+
 #include <mutex>
 
 namespace mvf {
@@ -46,6 +49,14 @@ void Tutil::setNomeBanco(const std::string& nome) {
 std::string Tutil::nomeBanco() {
     std::lock_guard<std::mutex> guard(userMutex());
     return storedDatabaseName();
+}
+
+std::filesystem::path Tutil::getPathEtiquetas() {
+    return PastaEtiquetas(programFolder()).pasta();
+}
+
+std::filesystem::path Tutil::getPathEtiquetaBase() {
+    return PastaEtiquetas(programFolder()).base();
 }
 
 } // namespace mvf

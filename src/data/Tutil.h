@@ -2,6 +2,7 @@
 
 #include "data/TUsuarioLogado.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -20,6 +21,10 @@ public:
     // The database name kept by salvarBancoConfig; nothing else reads it.
     static void setNomeBanco(const std::string& nome);
     static std::string nomeBanco();
+
+    // The templates folder beside the program's files, and the template new ones start from.
+    static std::filesystem::path getPathEtiquetas();
+    static std::filesystem::path getPathEtiquetaBase();
 };
 
 } // namespace mvf
