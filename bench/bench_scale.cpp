@@ -14,15 +14,14 @@ int main() {
 #include "scale/Relogio.h"
 #include "scale/TBalanca.h"
 #include "scale/TBalancaModelo.h"
+#include "support/ProcessoFilho.h"
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -40,37 +39,6 @@ public:
     std::chrono::steady_clock::duration pausas{};
 };
 
-struct Simulador {
-    pid_t pid = -1;
-    std::string endereco;
-    Simulador(const std::string& programa, const std::vector<std::string>& args) {
-        int canal[2];
-        if (::pipe(canal) != 0)
-            return;
-        pid = ::fork();
-        if (pid == 0) {
-            ::dup2(canal[1], STDOUT_FILENO);
-            std::vector<char*> argv{const_cast<char*>(programa.c_str())};
-            for (const auto& a : args)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            ::execv(programa.c_str(), argv.data());
-            ::_exit(127);
-        }
-        ::close(canal[1]);
-        char c;
-        while (::read(canal[0], &c, 1) == 1 && c != '\n')
-            endereco += c;
-        ::close(canal[0]);
-    }
-    ~Simulador() {
-        if (pid > 0) {
-            ::kill(pid, SIGTERM);
-            ::waitpid(pid, nullptr, 0);
-        }
-    }
-};
-
 struct Pior {
     double maximo = 0;
     std::string onde;
@@ -84,22 +52,24 @@ struct Pior {
 
 void medir(Pior& pior, const std::string& sim, const std::string& rotulo, mvf::TBalancaModelo m, bool pty,
            bool manterAberta, int leituras) {
-    std::vector<std::string> args{"--modelo", mvf::NomeModelo(m), "--peso", "1.250"};
+    std::vector<std::string> args{sim, "--modelo", mvf::NomeModelo(m), "--peso", "1.250"};
     if (pty) {
         args.push_back("--pty");
     } else {
         args.push_back("--tcp");
         args.push_back("127.0.0.1:0");
     }
-    Simulador s(sim, args);
-    if (s.endereco.empty()) {
+    std::unique_ptr<mvf::test::ProcessoFilho> simulador;
+    try {
+        simulador = std::make_unique<mvf::test::ProcessoFilho>(args);
+    } catch (const std::exception&) {
         std::printf("%s: scale-sim não iniciou\n", rotulo.c_str());
         return;
     }
     RelogioMedido relogio;
     mvf::TBalanca balanca(nullptr, &relogio);
     balanca.setModelo(m);
-    balanca.setPorta(s.endereco);
+    balanca.setPorta(simulador->PrimeiraLinha());
     if (manterAberta)
         balanca.Ativar();
     std::vector<double> custos;

@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libcpp-httplib-dev libssl-dev openssl
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libzint-dev libx11-dev libxtst-dev
-  xvfb xauth ccache
+  xvfb xauth ccache clang-format
 )
 if [ "${MVF_WINDOWS:-1}" = "1" ]; then
   packages+=(g++-mingw-w64-x86-64-posix wine64)

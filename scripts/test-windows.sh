@@ -49,5 +49,10 @@ WINEDEBUG=-all "$wineserver" -p >/dev/null 2>&1 || true
 
 cd "$build"
 # Now and then a Wine process dies before the program's first line; a case that fails is run once
-# more, so only a failure that repeats fails the run.
-ctest --output-on-failure -j"$jobs" --timeout 300 --repeat until-pass:2
+# more, so only a failure that repeats fails the run. The cases run again are named, so a case
+# that fails now and then is seen even when its second run passes.
+if ! ctest --output-on-failure -j"$jobs" --timeout 300; then
+  echo "test-windows: casos que falharam e são executados outra vez:"
+  sed 's/^[0-9]*:/  /' Testing/Temporary/LastTestsFailed.log
+  ctest --output-on-failure -j"$jobs" --timeout 300 --rerun-failed
+fi

@@ -3,7 +3,7 @@
 #include "app/Aplicacao.h"
 #include "app/T_frmFerramentasMv.h"
 #include "core/Locale.h"
-#include "data/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>

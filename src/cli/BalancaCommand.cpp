@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include "cli/Opcoes.h"
 #include "core/Locale.h"
 #include "scale/ConfiguracaoPorta.h"
 #include "scale/LeituraTexto.h"
@@ -10,76 +11,42 @@
 #include <iostream>
 #include <map>
 #include <optional>
-#include <stdexcept>
 
 namespace mvf::cli {
 
 namespace {
 
-// A mistake in the command line: printed with the usage, exit code 2.
-struct ErroUso : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+const std::string kUso =
+    "uso:\n"
+    "  mvf balanca interpretar --modelo M --hex HEX [--hex HEX ...] [--pos-ini N --pos-fim N]"
+    " [--decimal C]\n"
+    "  mvf balanca ler --modelo M --porta P [--baud N] [--data N]"
+    " [--paridade none|odd|even|mark|space] [--stop 1|1.5|2]"
+    " [--handshake nenhum|xonxoff|rtscts|dtrdsr] [--timeout MS]\n"
+    "M: o número do modelo (0 a " +
+    std::to_string(QuantidadeModelos - 1) + ") ou o nome (balToledo)\n";
 
-void uso() {
-    std::cerr << "uso:\n"
-                 "  mvf balanca interpretar --modelo M --hex HEX [--hex HEX ...] [--pos-ini N --pos-fim N]"
-                 " [--decimal C]\n"
-                 "  mvf balanca ler --modelo M --porta P [--baud N] [--data N]"
-                 " [--paridade none|odd|even|mark|space] [--stop 1|1.5|2]"
-                 " [--handshake nenhum|xonxoff|rtscts|dtrdsr] [--timeout MS]\n"
-                 "M: o número do modelo (0 a 38) ou o nome (balToledo)\n";
-}
-
-// Options given as "--name value"; --hex may repeat.
-struct Opcoes {
-    std::map<std::string, std::string> valores;
-    std::vector<std::string> hex;
-
-    std::optional<std::string> get(const std::string& nome) const {
-        auto it = valores.find(nome);
-        if (it == valores.end())
-            return std::nullopt;
-        return it->second;
-    }
-};
-
-Opcoes lerOpcoes(const std::vector<std::string>& args, std::size_t inicio,
-                 const std::vector<std::string>& permitidas) {
-    Opcoes o;
-    for (std::size_t i = inicio; i < args.size(); ++i) {
-        const std::string& nome = args[i];
-        bool conhecida = false;
-        for (const auto& p : permitidas)
-            conhecida = conhecida || p == nome;
-        if (!conhecida)
-            throw ErroUso("opção desconhecida: " + nome);
-        if (i + 1 >= args.size())
-            throw ErroUso("falta o valor de " + nome);
-        const std::string& valor = args[++i];
-        if (nome == "--hex")
-            o.hex.push_back(valor);
-        else
-            o.valores[nome] = valor;
-    }
-    return o;
+// The options after the subcommand's name.
+Opcoes opcoesDe(const std::vector<std::string>& args, std::initializer_list<Opcao> conhecidas) {
+    return lerOpcoes(std::vector<std::string>(args.begin() + 1, args.end()), conhecidas);
 }
 
 int inteiro(const std::string& nome, const std::string& texto) {
     int valor = 0;
     auto [p, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
     if (ec != std::errc() || p != texto.data() + texto.size())
-        throw ErroUso("valor inválido para " + nome + ": " + texto);
+        throw UsoInvalido("valor inválido para " + nome + ": " + texto);
     return valor;
 }
 
 TBalancaModelo modelo(const Opcoes& o) {
-    auto texto = o.get("--modelo");
+    auto texto = o.valor("--modelo");
     if (!texto)
-        throw ErroUso("informe o modelo com --modelo");
+        throw UsoInvalido("informe o modelo com --modelo");
     auto m = ModeloPorTexto(*texto);
     if (!m)
-        throw ErroUso("modelo desconhecido: " + *texto + " (use 0 a 38 ou o nome, como balToledo)");
+        throw UsoInvalido("modelo desconhecido: " + *texto + " (use 0 a " +
+                          std::to_string(QuantidadeModelos - 1) + " ou o nome, como balToledo)");
     return *m;
 }
 
@@ -97,7 +64,7 @@ std::string bytesDeHex(const std::string& hex) {
         else if (c >= 'A' && c <= 'F')
             v = c - 'A' + 10;
         else
-            throw ErroUso("hexadecimal inválido: " + hex);
+            throw UsoInvalido("hexadecimal inválido: " + hex);
         if (metade < 0) {
             metade = v;
         } else {
@@ -106,7 +73,7 @@ std::string bytesDeHex(const std::string& hex) {
         }
     }
     if (metade >= 0)
-        throw ErroUso("hexadecimal com número ímpar de dígitos: " + hex);
+        throw UsoInvalido("hexadecimal com número ímpar de dígitos: " + hex);
     return out;
 }
 
@@ -120,25 +87,25 @@ std::string textoValor(double valor) {
 }
 
 void aplicarPosicoes(TBalanca& balanca, const Opcoes& o) {
-    if (auto v = o.get("--pos-ini"))
+    if (auto v = o.valor("--pos-ini"))
         balanca.setPosIni(inteiro("--pos-ini", *v));
-    if (auto v = o.get("--pos-fim"))
+    if (auto v = o.valor("--pos-fim"))
         balanca.setPosFim(inteiro("--pos-fim", *v));
 }
 
 int interpretar(const std::vector<std::string>& args) {
-    Opcoes o = lerOpcoes(args, 1, {"--modelo", "--hex", "--pos-ini", "--pos-fim", "--decimal"});
+    const Opcoes o = opcoesDe(args, {"--modelo", {"--hex", true}, "--pos-ini", "--pos-fim", "--decimal"});
     const TBalancaModelo m = modelo(o);
-    if (o.hex.empty())
-        throw ErroUso("informe ao menos uma resposta com --hex");
+    if (o.todos("--hex").empty())
+        throw UsoInvalido("informe ao menos uma resposta com --hex");
     std::vector<std::string> respostas;
-    for (const auto& h : o.hex)
+    for (const auto& h : o.todos("--hex"))
         respostas.push_back(bytesDeHex(h));
 
     std::optional<ScopedLocale> localDecimal;
-    if (auto d = o.get("--decimal")) {
+    if (auto d = o.valor("--decimal")) {
         if (d->size() != 1)
-            throw ErroUso("--decimal espera um único caractere");
+            throw UsoInvalido("--decimal espera um único caractere");
         Locale l = Locale::current();
         l.decimalSeparator = (*d)[0];
         l.thousandSeparator = l.decimalSeparator == '.' ? ',' : '.';
@@ -168,7 +135,7 @@ TSerialParity paridade(const std::string& t) {
                                                            {"space", TSerialParity::pSpace}};
     auto it = m.find(t);
     if (it == m.end())
-        throw ErroUso("paridade inválida: " + t);
+        throw UsoInvalido("paridade inválida: " + t);
     return it->second;
 }
 
@@ -179,7 +146,7 @@ TSerialStop parada(const std::string& t) {
         return TSerialStop::s1eMeio;
     if (t == "2")
         return TSerialStop::s2;
-    throw ErroUso("stop bits inválido: " + t);
+    throw UsoInvalido("stop bits inválido: " + t);
 }
 
 THandShake handshake(const std::string& t) {
@@ -189,7 +156,7 @@ THandShake handshake(const std::string& t) {
                                                         {"dtrdsr", THandShake::hsDTR_DSR}};
     auto it = m.find(t);
     if (it == m.end())
-        throw ErroUso("handshake inválido: " + t);
+        throw UsoInvalido("handshake inválido: " + t);
     return it->second;
 }
 
@@ -209,29 +176,29 @@ std::string umaLinha(std::string texto) {
 }
 
 int ler(const std::vector<std::string>& args) {
-    Opcoes o = lerOpcoes(args, 1,
-                         {"--modelo", "--porta", "--baud", "--data", "--paridade", "--stop", "--handshake",
-                          "--timeout", "--pos-ini", "--pos-fim"});
+    const Opcoes o = opcoesDe(args, {"--modelo", "--porta", "--baud", "--data", "--paridade", "--stop",
+                                     "--handshake", "--timeout", "--pos-ini", "--pos-fim"});
     const TBalancaModelo m = modelo(o);
-    auto porta = o.get("--porta");
+    auto porta = o.valor("--porta");
     if (!porta)
-        throw ErroUso("informe a porta com --porta (COM1, /dev/ttyUSB0, TCP:endereço:porta)");
-    const int timeout = o.get("--timeout") ? inteiro("--timeout", *o.get("--timeout")) : 3000;
+        throw UsoInvalido("informe a porta com --porta (COM1, /dev/ttyUSB0, TCP:endereço:porta)");
+    const auto textoTimeout = o.valor("--timeout");
+    const int timeout = textoTimeout ? inteiro("--timeout", *textoTimeout) : 3000;
 
     TBalanca balanca;
     // The model first: a new driver puts the port settings back to their defaults.
     balanca.setModelo(m);
     aplicarPosicoes(balanca, o);
     TDispositivo& d = balanca.Device();
-    if (auto v = o.get("--handshake"))
+    if (auto v = o.valor("--handshake"))
         d.setHandShake(handshake(*v));
-    if (auto v = o.get("--paridade"))
+    if (auto v = o.valor("--paridade"))
         d.setParity(paridade(*v));
-    if (auto v = o.get("--stop"))
+    if (auto v = o.valor("--stop"))
         d.setStop(parada(*v));
-    if (auto v = o.get("--data"))
+    if (auto v = o.valor("--data"))
         d.setData(inteiro("--data", *v));
-    if (auto v = o.get("--baud"))
+    if (auto v = o.valor("--baud"))
         d.setBaud(inteiro("--baud", *v));
     balanca.setPorta(*porta);
 
@@ -253,16 +220,14 @@ int ler(const std::vector<std::string>& args) {
 int runBalanca(const std::vector<std::string>& args) {
     try {
         if (args.empty())
-            throw ErroUso("informe o subcomando: interpretar ou ler");
+            throw UsoInvalido("informe o subcomando: interpretar ou ler");
         if (args[0] == "interpretar")
             return interpretar(args);
         if (args[0] == "ler")
             return ler(args);
-        throw ErroUso("subcomando desconhecido: " + args[0]);
-    } catch (const ErroUso& e) {
-        std::cerr << "mvf balanca: " << e.what() << "\n";
-        uso();
-        return 2;
+        throw UsoInvalido("subcomando desconhecido: " + args[0]);
+    } catch (const UsoInvalido& e) {
+        return falhaDeUso("balanca", e, kUso.c_str());
     }
 }
 

@@ -14,7 +14,6 @@
 
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <utility>
 
 namespace mvf::cli {
@@ -30,37 +29,37 @@ constexpr const char* kUso =
 int campoDe(const std::string& texto) {
     if (texto == "0" || texto == "1" || texto == "2")
         return texto[0] - '0';
-    throw UsoInvalido{"--campo deve ser 0, 1 ou 2"};
+    throw UsoInvalido("--campo deve ser 0, 1 ou 2");
 }
 
 } // namespace
 
 int runCargaBanco(const std::vector<std::string>& args) {
-    std::map<std::string, std::string> valores;
+    Opcoes opcoes;
     int modelo = 0;
     int campo = 0;
     Locale locale = Locale::current();
     try {
-        valores = lerOpcoes(args, {"--modelo", "--dir", "--banco", "--campo", "--decimal"},
-                            {"--modelo", "--dir", "--banco"});
-        const auto m = modeloDe(valores["--modelo"]);
+        opcoes = lerOpcoes(args, {"--modelo", "--dir", "--banco", "--campo", "--decimal"},
+                           {"--modelo", "--dir", "--banco"});
+        const std::string textoModelo = *opcoes.valor("--modelo");
+        const auto m = modeloDe(textoModelo);
         if (!m)
-            throw UsoInvalido{"modelo desconhecido: " + valores["--modelo"]};
+            throw UsoInvalido("modelo desconhecido: " + textoModelo);
         modelo = ordinal(*m);
-        if (valores.count("--campo"))
-            campo = campoDe(valores["--campo"]);
-        if (valores.count("--decimal"))
-            locale.decimalSeparator = separadorDe("--decimal", valores["--decimal"]);
+        if (const auto textoCampo = opcoes.valor("--campo"))
+            campo = campoDe(*textoCampo);
+        if (const auto decimal = opcoes.valor("--decimal"))
+            locale.decimalSeparator = separadorDe("--decimal", *decimal);
     } catch (const UsoInvalido& e) {
-        std::cerr << "mvf carga: " << e.mensagem << "\n" << kUso;
-        return 2;
+        return falhaDeUso("carga", e, kUso);
     }
-
     const ScopedLocale escopo(locale);
-    const std::filesystem::path banco = pathFromUtf8(valores["--banco"]);
+    const std::string textoBanco = *opcoes.valor("--banco");
+    const std::filesystem::path banco = pathFromUtf8(textoBanco);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(banco, ec)) {
-        std::cerr << "mvf carga: banco de dados não encontrado: " << valores["--banco"] << "\n";
+        std::cerr << "mvf carga: banco de dados não encontrado: " << textoBanco << "\n";
         return 1;
     }
 
@@ -85,7 +84,7 @@ int runCargaBanco(const std::vector<std::string>& args) {
     BarraProgresso barra(std::cerr);
     mostrarProgresso(carga, barra);
     try {
-        GerarCargaProdutos(carga, modelo, std::move(produtos), valores["--dir"]);
+        GerarCargaProdutos(carga, modelo, std::move(produtos), *opcoes.valor("--dir"));
     } catch (const std::exception& e) {
         barra.concluir();
         imprimirArquivos(carga);

@@ -9,7 +9,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <sstream>
 
 namespace mvf::cli {
@@ -40,39 +39,40 @@ int runCarga(const std::vector<std::string>& args) {
         if (a == "--banco" || a.rfind("--banco=", 0) == 0)
             return runCargaBanco(args);
 #endif
-    std::map<std::string, std::string> valores;
+    Opcoes opcoes;
     TCargaBalModelo modelo{};
     Locale locale = Locale::current();
     try {
-        valores = lerOpcoes(args, {"--modelo", "--dir", "--itens", "--decimal", "--milhar"},
-                            {"--modelo", "--dir", "--itens"});
-        const auto m = modeloDe(valores["--modelo"]);
+        opcoes = lerOpcoes(args, {"--modelo", "--dir", "--itens", "--decimal", "--milhar"},
+                           {"--modelo", "--dir", "--itens"});
+        const std::string textoModelo = *opcoes.valor("--modelo");
+        const auto m = modeloDe(textoModelo);
         if (!m)
-            throw UsoInvalido{"modelo desconhecido: " + valores["--modelo"]};
+            throw UsoInvalido("modelo desconhecido: " + textoModelo);
         modelo = *m;
-        if (valores.count("--decimal"))
-            locale.decimalSeparator = separadorDe("--decimal", valores["--decimal"]);
-        if (valores.count("--milhar"))
-            locale.thousandSeparator = separadorDe("--milhar", valores["--milhar"]);
+        if (const auto decimal = opcoes.valor("--decimal"))
+            locale.decimalSeparator = separadorDe("--decimal", *decimal);
+        if (const auto milhar = opcoes.valor("--milhar"))
+            locale.thousandSeparator = separadorDe("--milhar", *milhar);
     } catch (const UsoInvalido& e) {
-        std::cerr << "mvf carga: " << e.mensagem << "\n" << kUso;
-        return 2;
+        return falhaDeUso("carga", e, kUso);
     }
     const ScopedLocale escopo(locale);
 
+    const std::string itens = *opcoes.valor("--itens");
     TCargaBal carga;
     carga.SetModelo(modelo);
     try {
-        lerItensJson(lerArquivo(valores["--itens"]), carga.Produtos());
+        lerItensJson(lerArquivo(itens), carga.Produtos());
     } catch (const ItensJsonError& e) {
-        std::cerr << "mvf carga: " << valores["--itens"] << ": " << e.what() << "\n";
+        std::cerr << "mvf carga: " << itens << ": " << e.what() << "\n";
         return 1;
     }
 
     BarraProgresso barra(std::cerr);
     mostrarProgresso(carga, barra);
     try {
-        carga.GerarArquivos(valores["--dir"]);
+        carga.GerarArquivos(*opcoes.valor("--dir"));
     } catch (const ECargaBal& e) {
         barra.concluir();
         std::cerr << e.what() << "\n";

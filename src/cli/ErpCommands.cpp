@@ -3,8 +3,9 @@
 #ifdef MVF_HAS_DATA
 
 #include "cli/Commands.h"
+#include "cli/Opcoes.h"
+#include "core/Trim.h"
 #include "data/T_dmDados.h"
-#include "data/TextoUtf8.h"
 #include "data/Tutil.h"
 
 #include <iostream>
@@ -13,28 +14,21 @@ namespace mvf::cli {
 
 namespace {
 
-bool opcao(const std::vector<std::string>& args, std::size_t& i, const std::string& nome,
-           std::string& valor) {
-    if (args[i] != nome)
-        return false;
-    if (i + 1 >= args.size())
-        throw std::invalid_argument("falta o valor de " + nome);
-    valor = args[++i];
-    return true;
-}
+constexpr const char* kUsoLogin = "uso: mvf login --usuario USUARIO --senha SENHA\n";
+constexpr const char* kUsoSincronizar = "uso: mvf sincronizar\n";
 
 } // namespace
 
 int runLogin(const std::vector<std::string>& args) {
-    std::string usuario, senha;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (!opcao(args, i, "--usuario", usuario) && !opcao(args, i, "--senha", senha)) {
-            std::cerr << "uso: mvf login --usuario USUARIO --senha SENHA\n";
-            return 2;
-        }
+    Opcoes opcoes;
+    try {
+        opcoes = lerOpcoes(args, {"--usuario", "--senha"});
+    } catch (const UsoInvalido& e) {
+        return falhaDeUso("login", e, kUsoLogin);
     }
-    usuario = AparaTexto(usuario);
-    senha = AparaTexto(senha);
+    // Missing and blank are the same to the login page, which says which one is lacking.
+    const std::string usuario = trim(opcoes.valor("--usuario").value_or(""), Blanks::ControlAndSpace);
+    const std::string senha = trim(opcoes.valor("--senha").value_or(""), Blanks::ControlAndSpace);
     if (usuario.empty()) {
         std::cerr << "Usúario não informado!\n";
         return 1;
@@ -56,9 +50,10 @@ int runLogin(const std::vector<std::string>& args) {
 }
 
 int runSincronizar(const std::vector<std::string>& args) {
-    if (!args.empty()) {
-        std::cerr << "uso: mvf sincronizar\n";
-        return 2;
+    try {
+        lerOpcoes(args, {});
+    } catch (const UsoInvalido& e) {
+        return falhaDeUso("sincronizar", e, kUsoSincronizar);
     }
     T_dmDados dm;
     dm.ConectarBanco();

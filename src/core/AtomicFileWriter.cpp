@@ -1,7 +1,7 @@
 #include "core/AtomicFileWriter.h"
 
-#include "core/FileRename.h"
 #include "core/FileWriteError.h"
+#include "platform/base/FileReplace.h"
 
 #include <cerrno>
 #include <cstring>

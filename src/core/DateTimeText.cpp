@@ -1,5 +1,7 @@
 #include "core/DateTimeText.h"
 
+#include "platform/base/LocalTime.h"
+
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -158,12 +160,7 @@ bool parseTime(const std::string& text, size_t& pos, const Locale& locale, DateT
 
 DateTime DateTime::now() {
     std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-#ifdef _WIN32
-    localtime_s(&tm, &t);
-#else
-    localtime_r(&t, &tm);
-#endif
+    const std::tm tm = localTime(t);
     return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 

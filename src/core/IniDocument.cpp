@@ -1,6 +1,7 @@
 #include "core/IniDocument.h"
 
 #include "core/CaseFolding.h"
+#include "core/Trim.h"
 #include "core/Windows1252.h"
 
 #include <stdexcept>
@@ -11,38 +12,24 @@ namespace {
 
 const std::string kUtf8Bom = "\xEF\xBB\xBF";
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string trim(const std::string& text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && isBlank(text[first]))
-        ++first;
-    while (last > first && isBlank(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
-
 bool sameName(const std::string& a, const std::string& b) {
     return casefold::equalIgnoringCase(a, b);
 }
 
 bool isComment(const std::string& line) {
-    std::string t = trim(line);
+    std::string t = trim(line, Blanks::SpaceTab);
     return !t.empty() && t[0] == ';';
 }
 
 // "[name]" with blanks allowed around; gives the name.
 std::optional<std::string> sectionName(const std::string& line) {
-    std::string t = trim(line);
+    std::string t = trim(line, Blanks::SpaceTab);
     if (t.size() < 2 || t[0] != '[')
         return std::nullopt;
     std::size_t close = t.find(']');
     if (close == std::string::npos)
         return std::nullopt;
-    return trim(t.substr(1, close - 1));
+    return trim(t.substr(1, close - 1), Blanks::SpaceTab);
 }
 
 std::optional<std::pair<std::string, std::string>> keyValue(const std::string& line) {
@@ -51,14 +38,14 @@ std::optional<std::pair<std::string, std::string>> keyValue(const std::string& l
     std::size_t eq = line.find('=');
     if (eq == std::string::npos)
         return std::nullopt;
-    std::string key = trim(line.substr(0, eq));
+    std::string key = trim(line.substr(0, eq), Blanks::SpaceTab);
     if (key.empty())
         return std::nullopt;
     return std::make_pair(key, line.substr(eq + 1));
 }
 
 std::string unquote(std::string value) {
-    value = trim(value);
+    value = trim(value, Blanks::SpaceTab);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
@@ -75,7 +62,7 @@ std::string oneLine(const std::string& value) {
 
 // A name that would not read back as itself would let one write corrupt the file.
 void checkName(const std::string& name, const char* what, bool isKey) {
-    std::string t = trim(name);
+    std::string t = trim(name, Blanks::SpaceTab);
     bool bad = t.empty() || name.find_first_of("=]\r\n") != std::string::npos ||
                (isKey && (t[0] == '[' || t[0] == ';'));
     if (bad)
@@ -189,7 +176,7 @@ void IniDocument::setValue(const std::string& section, const std::string& key, c
     }
     // After the section's last non-blank line, so blank lines stay between sections.
     std::size_t insertAt = span->end;
-    while (insertAt > span->header + 1 && trim(lines_[insertAt - 1].text).empty())
+    while (insertAt > span->header + 1 && trimView(lines_[insertAt - 1].text, Blanks::SpaceTab).empty())
         --insertAt;
     insertLine(insertAt, encode(key) + "=" + encodedValue);
 }

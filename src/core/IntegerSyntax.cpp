@@ -1,14 +1,12 @@
 #include "core/IntegerSyntax.h"
 
+#include "core/Trim.h"
+
 #include <limits>
 
 namespace mvf {
 
 namespace {
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
 
 std::optional<std::int64_t> digitsValue(std::string_view digits, int base) {
     if (digits.empty())
@@ -34,10 +32,7 @@ std::optional<std::int64_t> digitsValue(std::string_view digits, int base) {
 } // namespace
 
 std::optional<std::int32_t> parseIntegerSyntax(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
+    text = trimView(text, Blanks::SpaceTab);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';

@@ -10,6 +10,21 @@ bool isContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 
+char32_t upper(char32_t c) {
+    if (c >= 'a' && c <= 'z')
+        return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return c - 32;
+    if (c == 0xFF)
+        return 0x178;
+    // Latin Extended-A pairs capital/small on even/odd code points in these ranges.
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return (c & 1) ? c - 1 : c;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+        return (c & 1) ? c : c - 1;
+    return c;
+}
+
 } // namespace
 
 char32_t next(std::string_view text, std::size_t& pos) {
@@ -87,6 +102,20 @@ void append(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+std::string toUpper(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        const char32_t c = next(text, pos);
+        if (c == kReplacement && text.substr(start, pos - start) != "\xEF\xBF\xBD")
+            out.append(text.substr(start, pos - start)); // not UTF-8: the byte as it came
+        else
+            append(out, upper(c));
+    }
+    return out;
 }
 
 } // namespace mvf::utf8

@@ -20,6 +20,10 @@ std::size_t offsetOf(std::string_view text, std::size_t characters);
 
 void append(std::string& out, char32_t c);
 
+// Upper case of ASCII and of the accented Latin letters shop names use ("josé" -> "JOSÉ"); other
+// characters, and bytes that are not UTF-8, stay as they are.
+std::string toUpper(std::string_view text);
+
 inline bool isAscii(std::string_view text) {
     for (unsigned char c : text)
         if (c >= 0x80)

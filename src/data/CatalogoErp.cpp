@@ -2,11 +2,12 @@
 
 #include "core/Currency.h"
 #include "core/DateTimeText.h"
+#include "core/Trim.h"
+#include "core/Utf8.h"
 #include "data/ErpClient.h"
 #include "data/JsonLeitura.h"
 #include "data/LimitadorProgresso.h"
 #include "data/T_dmDados.h"
-#include "data/TextoUtf8.h"
 #include "data/TransacaoLote.h"
 #include "data/Tutil.h"
 
@@ -222,7 +223,7 @@ bool CatalogoErp::FormadePagamento(StatusDados& Status, std::string& erro) {
     Entidade formas{"Formas de pagamento - ", sqlFormaPagamento,
                     [](const nlohmann::json& e, std::vector<Linha>& linhas) {
                         linhas.push_back({{"PCODIGO", texto(e, "Codigo")},
-                                          {"PDESCRICAO", MaiusculasUtf8(texto(e, "Descricao"))},
+                                          {"PDESCRICAO", utf8::toUpper(texto(e, "Descricao"))},
                                           {"PMAX_PARCELA", jl::inteiro(e, "MaximoParcelas", 1)}});
                     }};
     formas.emLote = true;
@@ -236,17 +237,18 @@ bool CatalogoErp::Clientes(StatusDados& Status, std::string& erro) {
     erro.clear();
     Sessao s = sessao();
     Entidade clientes{"Clientes - ", sqlCliente, [](const nlohmann::json& e, std::vector<Linha>& linhas) {
-                          linhas.push_back({{"PID", jl::inteiro(e, "Codigo", 0)},
-                                            {"PNOME", MaiusculasUtf8(AparaTexto(texto(e, "Nome")))},
-                                            {"PCPF_CNPJ", texto(e, "CNPJ_CPF")},
-                                            {"PENDERECO", texto(e, "Endereco")},
-                                            {"PNUMERO", texto(e, "EnderecoNumero")},
-                                            {"PBAIRRO", texto(e, "Bairro")},
-                                            {"PTELEFONE", texto(e, "Telefone")},
-                                            {"PCIDADE", texto(e, "Cidade")},
-                                            {"PATIVO", texto(e, "Ativo")},
-                                            {"PID_TABELA", jl::inteiro(e, "TabelaDePrecoCodigo", 0)},
-                                            {"PUF", texto(e, "UF")}});
+                          linhas.push_back(
+                              {{"PID", jl::inteiro(e, "Codigo", 0)},
+                               {"PNOME", utf8::toUpper(trim(texto(e, "Nome"), Blanks::ControlAndSpace))},
+                               {"PCPF_CNPJ", texto(e, "CNPJ_CPF")},
+                               {"PENDERECO", texto(e, "Endereco")},
+                               {"PNUMERO", texto(e, "EnderecoNumero")},
+                               {"PBAIRRO", texto(e, "Bairro")},
+                               {"PTELEFONE", texto(e, "Telefone")},
+                               {"PCIDADE", texto(e, "Cidade")},
+                               {"PATIVO", texto(e, "Ativo")},
+                               {"PID_TABELA", jl::inteiro(e, "TabelaDePrecoCodigo", 0)},
+                               {"PUF", texto(e, "UF")}});
                       }};
     clientes.emLote = true;
     return executarEntidade(dm_, clientes,

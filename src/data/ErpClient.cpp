@@ -1,5 +1,7 @@
 #include "data/ErpClient.h"
 
+#include "core/Trim.h"
+
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
 #include <openssl/pem.h>
@@ -82,15 +84,6 @@ CURLcode addExtraCa(CURL*, void* sslctx, void* userdata) {
     return added > 0 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
 }
 
-std::string trimmed(const std::string& text) {
-    const char* blanks = " \t\r\n";
-    auto first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return {};
-    auto last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
-}
-
 } // namespace
 
 ErpConfig ErpConfig::fromEnvironment() {
@@ -129,7 +122,7 @@ ErpResposta ErpClient::execute(bool post, const std::string& resource, const std
     std::unique_ptr<curl_slist, SlistDeleter> headers;
     auto addHeader = [&headers](const std::string& name, const std::string& value) {
         // A header with a blank name or value is skipped, as the original client did.
-        if (trimmed(name).empty() || trimmed(value).empty())
+        if (trimView(name, Blanks::Whitespace).empty() || trimView(value, Blanks::Whitespace).empty())
             return;
         std::string line = name + ": " + value;
         headers.reset(curl_slist_append(headers.release(), line.c_str()));
@@ -193,7 +186,7 @@ ErpResposta ErpClient::execute(bool post, const std::string& resource, const std
 }
 
 std::string TraduzirErroConexao(const std::string& mensagem) {
-    std::string text = trimmed(mensagem);
+    std::string text = trim(mensagem, Blanks::Whitespace);
     std::string firstWord = text.substr(0, text.find(' '));
     if (firstWord == "REST")
         return "falha na conexão com o servidor, verifique sua rede!";

@@ -7,10 +7,10 @@
 #include "data/DatabaseError.h"
 #include "data/EsquemaBanco.h"
 #include "data/LoginErp.h"
-#include "data/ProgramFolder.h"
 #include "data/TextoBooleano.h"
 #include "data/TransacaoLote.h"
 #include "data/Tutil.h"
+#include "platform/ProgramFolder.h"
 
 #include <chrono>
 #include <mutex>

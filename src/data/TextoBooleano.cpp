@@ -1,6 +1,7 @@
 #include "data/TextoBooleano.h"
 
 #include "core/Locale.h"
+#include "core/Trim.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -8,10 +9,9 @@
 namespace mvf {
 
 bool TextoBooleano(const std::string& texto) {
-    auto first = texto.find_first_not_of(" \t");
-    if (first == std::string::npos)
+    std::string t = trim(texto, Blanks::SpaceTab);
+    if (t.empty())
         return false;
-    std::string t = texto.substr(first, texto.find_last_not_of(" \t") - first + 1);
     std::string lower;
     for (char c : t)
         lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

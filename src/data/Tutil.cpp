@@ -1,7 +1,7 @@
 #include "data/Tutil.h"
 
 #include "data/PastaEtiquetas.h"
-#include "data/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <mutex>
 

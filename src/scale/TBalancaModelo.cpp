@@ -9,45 +9,9 @@ namespace mvf {
 namespace {
 
 constexpr std::array<const char*, QuantidadeModelos> nomes = {
-    "balNenhum",
-    "balFilizola",
-    "balToledo",
-    "balToledo2090",
-    "balToledo2180",
-    "balUrano",
-    "balLucasTec",
-    "balMagna",
-    "balDigitron",
-    "balMagellan",
-    "balUranoPOP",
-    "balLider",
-    "balRinnert",
-    "balMuller",
-    "balSaturno",
-    "balAFTS",
-    "balGenerica",
-    "balLibratek",
-    "balMicheletti",
-    "balAlfa",
-    "balToledo9091_8530_8540",
-    "balWeightechWT1000",
-    "balMarelCG62XL",
-    "balWeightechWT3000_ABS",
-    "balToledo2090N",
-    "balToledoBCS21",
-    "balPrecision",
-    "balDigitron_UL",
-    "balLibratekWT3000IR",
-    "balToledoTi420",
-    "balWeightechWT27R_ETH",
-    "balCapital",
-    "balMarte",
-    "balLenkeLK2500",
-    "balWeighTRUTest",
-    "balUranoUDC",
-    "balSiciliano",
-    "balTrentin",
-    "balWeightechWT3000IR_ABS",
+#define MVF_MODELO(nome, driver) #nome,
+    MVF_MODELOS_BALANCA(MVF_MODELO)
+#undef MVF_MODELO
 };
 
 } // namespace

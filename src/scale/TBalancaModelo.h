@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scale/ModelosBalanca.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,48 +10,17 @@ namespace mvf {
 
 // The scale models, in the order whose ordinals the settings file stores.
 enum class TBalancaModelo {
-    balNenhum,
-    balFilizola,
-    balToledo,
-    balToledo2090,
-    balToledo2180,
-    balUrano,
-    balLucasTec,
-    balMagna,
-    balDigitron,
-    balMagellan,
-    balUranoPOP,
-    balLider,
-    balRinnert,
-    balMuller,
-    balSaturno,
-    balAFTS,
-    balGenerica,
-    balLibratek,
-    balMicheletti,
-    balAlfa,
-    balToledo9091_8530_8540,
-    balWeightechWT1000,
-    balMarelCG62XL,
-    balWeightechWT3000_ABS,
-    balToledo2090N,
-    balToledoBCS21,
-    balPrecision,
-    balDigitron_UL,
-    balLibratekWT3000IR,
-    balToledoTi420,
-    balWeightechWT27R_ETH,
-    balCapital,
-    balMarte,
-    balLenkeLK2500,
-    balWeighTRUTest,
-    balUranoUDC,
-    balSiciliano,
-    balTrentin,
-    balWeightechWT3000IR_ABS,
+#define MVF_MODELO(nome, driver) nome,
+    MVF_MODELOS_BALANCA(MVF_MODELO)
+#undef MVF_MODELO
 };
 
-inline constexpr int QuantidadeModelos = 39;
+// One per line of the list.
+inline constexpr int QuantidadeModelos = 0
+#define MVF_MODELO(nome, driver) +1
+    MVF_MODELOS_BALANCA(MVF_MODELO)
+#undef MVF_MODELO
+    ;
 
 // The enumeration name of a model ("balToledo").
 std::string NomeModelo(TBalancaModelo modelo);

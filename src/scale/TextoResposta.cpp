@@ -1,5 +1,7 @@
 #include "scale/TextoResposta.h"
 
+#include "core/Trim.h"
+
 #include <cctype>
 
 namespace mvf::texto {
@@ -39,12 +41,7 @@ int Tamanho(std::string_view s) {
 }
 
 std::string Trim(std::string_view s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return std::string(s.substr(b, e - b));
+    return trim(s, Blanks::ControlAndSpace);
 }
 
 std::string Substituir(std::string_view s, std::string_view de, std::string_view para) {

@@ -15,17 +15,11 @@ namespace mvf {
 
 namespace {
 
-#ifdef _WIN32
-constexpr char kSeparador = '\\';
+// The system's own separator joins; "/" is a separator on every system.
+constexpr char kSeparador = static_cast<char>(std::filesystem::path::preferred_separator);
 bool terminaEmSeparador(const std::string& pasta) {
-    return !pasta.empty() && (pasta.back() == '\\' || pasta.back() == '/');
+    return !pasta.empty() && (pasta.back() == '/' || pasta.back() == kSeparador);
 }
-#else
-constexpr char kSeparador = '/';
-bool terminaEmSeparador(const std::string& pasta) {
-    return !pasta.empty() && pasta.back() == '/';
-}
-#endif
 
 bool soBrancos(const std::string& texto) {
     return std::all_of(texto.begin(), texto.end(),

@@ -7,6 +7,7 @@
 #include "app/T_frmFerramentasMv.h"
 #include "app/loadtool/ControleCargaBalanca.h"
 #include "app/pages/PaginaConfBal.h"
+#include "support/RelogioMonitorFalso.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>
@@ -23,14 +24,6 @@ namespace mvf {
 namespace fs = std::filesystem;
 
 namespace {
-
-class RelogioRapido : public RelogioMonitor {
-public:
-    DateTime Agora() override { return DateTime{2026, 12, 11, 9, 5, 3}; }
-    void DormirUmSegundo(const SinalParada& parada) override {
-        parada.Aguardar(std::chrono::milliseconds(1));
-    }
-};
 
 // The product fetch of a run holds until the test lets it go.
 class ServicosRetidos : public test::ServicosCargaFalsos {
@@ -71,7 +64,7 @@ TEST_F(AplicacaoTest, TheShutdownStopsTheMonitorAndWaitsForTheRunsWhileThePagesE
     ServicosRetidos& retidos = *servicos;
     Aplicacao::Substitutos substitutos;
     substitutos.servicosCarga = std::move(servicos);
-    substitutos.relogioMonitor = std::make_shared<RelogioRapido>();
+    substitutos.relogioMonitor = std::make_shared<test::RelogioMonitorFalso>(std::chrono::milliseconds(1));
     auto aplicacao = std::make_unique<Aplicacao>(dir.path(), std::move(substitutos));
     QPointer<PaginaConfBal> pagina = aplicacao->Paginas()._abaConfBal;
     aplicacao->Iniciar();

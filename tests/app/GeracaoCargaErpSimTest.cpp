@@ -1,4 +1,5 @@
 #include "AplicacaoQt.h"
+#include "JanelaFixture.h"
 #include "app/Aplicacao.h"
 #include "app/GerenciadorAlertas.h"
 #include "app/JanelaAlerta.h"
@@ -11,7 +12,9 @@
 #include "data/TUsuarioLogado.h"
 #include "data/T_dmDados.h"
 #include "support/ErpSimProcesso.h"
+#include "support/RelogioMonitorFalso.h"
 #include "support/TempDir.h"
+#include "support/VariavelAmbiente.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -28,32 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Home {
-public:
-    explicit Home(const fs::path& pasta) {
-        if (const char* v = std::getenv("MARIVELTA_HOME"))
-            anterior_ = v;
-        ::setenv("MARIVELTA_HOME", pasta.c_str(), 1);
-    }
-    ~Home() {
-        if (anterior_)
-            ::setenv("MARIVELTA_HOME", anterior_->c_str(), 1);
-        else
-            ::unsetenv("MARIVELTA_HOME");
-    }
-
-private:
-    std::optional<std::string> anterior_;
-};
-
-class RelogioRapido : public RelogioMonitor {
-public:
-    DateTime Agora() override { return DateTime::now(); }
-    void DormirUmSegundo(const SinalParada& parada) override {
-        parada.Aguardar(std::chrono::milliseconds(1));
-    }
-};
-
 std::size_t linhas(const std::string& texto) {
     std::size_t n = 0;
     for (std::size_t p = texto.find("\r\n"); p != std::string::npos; p = texto.find("\r\n", p + 2))
@@ -67,7 +44,7 @@ std::size_t linhas(const std::string& texto) {
 class GeracaoCargaErpSim : public ::testing::Test {
 protected:
     test::TempDir home;
-    Home variavel{home.path()};
+    test::VariavelAmbiente variavel{"MARIVELTA_HOME", home.path().string()};
     std::unique_ptr<test::ErpSimProcesso> erp;
     std::unique_ptr<Aplicacao> aplicacao;
     PaginasPrincipais paginas;
@@ -105,12 +82,7 @@ protected:
         aplicacao->Workers().AguardarTodos();
     }
 
-    static QStringList mensagens() {
-        QStringList r;
-        for (JanelaAlerta* j : GerenciadorAlertas::Instancia()->Janelas())
-            r << j->Mensagem();
-        return r;
-    }
+    static QStringList mensagens() { return test::MensagensNaTela(); }
 };
 
 TEST_F(GeracaoCargaErpSim, GerarArquivoFetchesTheProductsAndWritesTheLoad) {
@@ -138,7 +110,7 @@ TEST_F(GeracaoCargaErpSim, GerarArquivoFetchesTheProductsAndWritesTheLoad) {
 TEST_F(GeracaoCargaErpSim, TheMonitorWritesTheLoadWhenTheErpReturnsProducts) {
     abrir("[CONFIG]\r\nIDMODELO=5\r\nDIRETORIO_TXT=" + cargas.string() +
               "\r\nCAMPO=0\r\nMONITOR_BALANCA=1\r\nTIMER_MONITOR=1\r\n",
-          std::make_shared<RelogioRapido>());
+          std::make_shared<test::RelogioMonitorFalso>(std::chrono::milliseconds(1), std::nullopt));
     ASSERT_TRUE(aplicacao->CargaBalanca().Monitor());
     EXPECT_TRUE(test::Aguardar([&] { return fs::exists(cargas / "ITENSMGV.TXT"); }, 30000));
     EXPECT_TRUE(test::Aguardar(

@@ -110,6 +110,10 @@ struct SalvarRecusado {
     const char* aviso;
 };
 
+void PrintTo(const SalvarRecusado& c, std::ostream* os) {
+    *os << c.caso;
+}
+
 class PaginaCadastroRecusa : public PaginaCadastro, public ::testing::WithParamInterface<SalvarRecusado> {};
 
 TEST_P(PaginaCadastroRecusa, NothingIsSaved) {
@@ -136,8 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         SalvarRecusado{"Dispositivo", "CON", "D",
                        "Nome de etiqueta inválido|\"CON\" é um nome reservado do Windows"},
         SalvarRecusado{"Caractere", "A:B", "D",
-                       "Nome de etiqueta inválido|o nome não pode conter os caracteres < > : \" | ? *"}),
-    [](const auto& info) { return std::string(info.param.caso); });
+                       "Nome de etiqueta inválido|o nome não pode conter os caracteres < > : \" | ? *"}));
 
 TEST_F(PaginaCadastro, ASavedRowWithoutItsFileIsReportedAsAWarning) {
     fs::remove(pasta / "base.fr3");

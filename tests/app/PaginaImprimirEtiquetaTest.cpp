@@ -110,6 +110,10 @@ struct EntradaRecusada {
     const char* aviso;
 };
 
+void PrintTo(const EntradaRecusada& c, std::ostream* os) {
+    *os << c.caso;
+}
+
 class PaginaImprimirRecusa : public PaginaImprimir, public ::testing::WithParamInterface<EntradaRecusada> {};
 
 TEST_P(PaginaImprimirRecusa, NothingIsAdded) {
@@ -124,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EntradaRecusada{"SemProduto", "", "2", "Informe o produto!"},
                       EntradaRecusada{"CodigoZero", "0", "2", "Informe o produto!"},
                       EntradaRecusada{"SemQuantidade", "10", "", "Informe uma quantidade válida!"},
-                      EntradaRecusada{"QuantidadeZero", "10", "0", "Informe uma quantidade válida!"}),
-    [](const auto& info) { return std::string(info.param.caso); });
+                      EntradaRecusada{"QuantidadeZero", "10", "0", "Informe uma quantidade válida!"}));
 
 TEST_F(PaginaImprimir, PrintingNeedsAListAndATemplate) {
     pagina._cbbListaEtiquetas->setCurrentIndex(0);

@@ -1,4 +1,5 @@
 #include "app/pages/PaginaLogin.h"
+#include "support/TextoDoCaso.h"
 
 #include "JanelaFixture.h"
 #include "app/PainelNavegacao.h"
@@ -62,6 +63,10 @@ struct CampoVazio {
     const char* senha;
     const char* aviso;
 };
+
+void PrintTo(const CampoVazio& c, std::ostream* os) {
+    *os << "login " << test::textoDoCaso(c.login) << " senha " << test::textoDoCaso(c.senha);
+}
 
 class LoginCamposVazios : public LoginFixture, public ::testing::WithParamInterface<CampoVazio> {};
 

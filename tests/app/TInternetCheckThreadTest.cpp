@@ -1,24 +1,20 @@
 #include "app/loadtool/TInternetCheckThread.h"
+#include "support/RelogioMonitorFalso.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <future>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace mvf {
 
 namespace {
-
-// Counts the one-second sleeps instead of sleeping.
-class RelogioFalso : public RelogioMonitor {
-public:
-    DateTime Agora() override { return DateTime{2026, 12, 11, 9, 5, 3}; }
-    void DormirUmSegundo(const SinalParada&) override { ++dormidos; }
-    std::atomic<long long> dormidos{0};
-};
 
 // The loop's dependencies as the test's functions; an empty one does nothing.
 class DependenciasFalsas : public DependenciasMonitor {
@@ -54,7 +50,7 @@ public:
 } // namespace
 
 TEST(TInternetCheckThread, ChecksAtOnceThenEveryIntervalReadAfreshEachCycle) {
-    auto relogio = std::make_shared<RelogioFalso>();
+    auto relogio = std::make_shared<test::RelogioMonitorFalso>();
     std::vector<long long> verificacoes; // sleeps counted at each check
     std::vector<std::string> legendas;
     std::vector<int> intervalos = {3, 1, 2};
@@ -93,7 +89,7 @@ TEST(TInternetCheckThread, AnIntervalOfZeroOrLessMeansNoPause) {
 }
 
 TEST(TInternetCheckThread, ACycleThatFailsIsReportedAndTheLoopGoesOn) {
-    auto relogio = std::make_shared<RelogioFalso>();
+    auto relogio = std::make_shared<test::RelogioMonitorFalso>();
     std::vector<std::string> erros;
     int chamadas = 0;
     TInternetCheckThread* monitor = nullptr;
@@ -119,16 +115,30 @@ TEST(TInternetCheckThread, ACycleThatFailsIsReportedAndTheLoopGoesOn) {
 
 TEST(TInternetCheckThread, StopsAtOnceInTheMiddleOfALongInterval) {
     std::promise<void> verificou;
+    using namespace std::chrono_literals;
+    std::atomic<int> verificacoes{0};
     DependenciasFalsas dep; // the real clock: an hour of one-second sleeps
     dep.Intervalo = [] { return 60; };
+    dep.ProcessarProduto = [&] { ++verificacoes; };
     dep.MostrarVerificacao = [&, primeira = true](const std::string&) mutable {
         if (std::exchange(primeira, false))
             verificou.set_value();
     };
     auto monitor = std::make_unique<TInternetCheckThread>(dep, dep.Relogio);
-    verificou.get_future().wait();
-    monitor.reset(); // would take an hour if the sleep ignored the stop
-    SUCCEED();
+    ASSERT_EQ(verificou.get_future().wait_for(60s), std::future_status::ready) << "the first check never ran";
+    monitor->Terminate();
+    // The sleep between checks wakes on the stop within its one second; a minute is ample on a busy
+    // machine.
+    const auto limite = std::chrono::steady_clock::now() + 60s;
+    while (!monitor->Finished() && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(10ms);
+    const bool terminou = monitor->Finished();
+    if (!terminou)
+        (void)monitor.release(); // joining would hold the suite for the rest of the hour
+    ASSERT_TRUE(terminou) << "the monitor slept through the stop";
+    monitor->WaitFor();
+    monitor.reset();
+    EXPECT_EQ(verificacoes, 1) << "no second check once the stop was asked for";
 }
 
 // The caption is handed to a "UI thread" (this test's thread) and waited for; stopping from that
@@ -142,7 +152,7 @@ TEST(TInternetCheckThread, WaitingOnTheUiThreadServesThePendingHandOff) {
     std::string mostrada;
 
     DependenciasFalsas dep;
-    dep.Relogio = std::make_shared<RelogioFalso>();
+    dep.Relogio = std::make_shared<test::RelogioMonitorFalso>();
     dep.Intervalo = [] { return 0; };
     dep.MostrarVerificacao = [&](const std::string& texto) {
         bool feito = false;

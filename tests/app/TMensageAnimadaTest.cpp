@@ -38,6 +38,10 @@ struct CorDoTipo {
     QColor cor;
 };
 
+void PrintTo(const CorDoTipo& c, std::ostream* os) {
+    *os << (c.tipo == MsgBoxTypes::mabtAlerta ? "alerta" : c.tipo == MsgBoxTypes::mabtErro ? "erro" : "ok");
+}
+
 class CorPorTipoTest : public ::testing::TestWithParam<CorDoTipo> {};
 
 TEST_P(CorPorTipoTest, EachKindPaintsItsBackground) {

@@ -2,11 +2,11 @@
 
 #include "data/Query.h"
 #include "data/T_dmDados.h"
+#include "support/ProcessoFilho.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -53,19 +53,8 @@ protected:
         }
     }
 
-    struct Execucao {
-        int codigo;
-        std::string saida;
-        std::string erros;
-    };
-
-    Execucao executar(const std::string& argumentos) {
-        const std::string comando = std::string(MVF_EXECUTABLE) + " carga " + argumentos + " >'" +
-                                    (dir / "saida.txt").string() + "' 2>'" + (dir / "erros.txt").string() +
-                                    "'";
-        const int status = std::system(comando.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::readFile(dir / "saida.txt"),
-                test::readFile(dir / "erros.txt")};
+    test::ResultadoPrograma executar(const std::string& argumentos) {
+        return test::executarComando(std::string(MVF_EXECUTABLE) + " carga " + argumentos);
     }
 
     std::string args(const std::string& modelo, const std::string& extra = "") const {
@@ -92,7 +81,7 @@ TEST_F(CargaBancoTest, ActiveProductsWithACodeInDescendingTextOrderWithTheRamuza
                 {"123456", "PICANHA", "KG", 79.9, ""},
                 {"", "SEM CODIGO", "KG", 1, ""},
                 {"77", "INATIVO", "KG", 1, "", "N"}});
-    Execucao e = executar(args("modRamuza"));
+    test::ResultadoPrograma e = executar(args("modRamuza"));
     ASSERT_EQ(e.codigo, 0) << e.erros;
     EXPECT_EQ(e.saida, fs::absolute(saida() / "RAMUZA_ORIGINAL.TXT").string() + "\n");
     // Text order, highest first: "9", "123456", "10".
@@ -117,7 +106,7 @@ TEST_F(CargaBancoTest, TheCodeFieldChoosesTheColumn) {
 
 TEST_F(CargaBancoTest, OtherModelsWriteTheWritersFiles) {
     criarBanco({{"1", "PAO", "UN", 0.5, ""}});
-    Execucao e = executar(args("modToledoMGV6"));
+    test::ResultadoPrograma e = executar(args("modToledoMGV6"));
     ASSERT_EQ(e.codigo, 0) << e.erros;
     EXPECT_NE(e.saida.find("ITENSMGV.TXT"), std::string::npos);
     EXPECT_TRUE(fs::exists(saida() / "ITENSMGV.TXT"));
@@ -125,7 +114,7 @@ TEST_F(CargaBancoTest, OtherModelsWriteTheWritersFiles) {
 
 TEST_F(CargaBancoTest, BadDataIsReportedAndNoFileIsWritten) {
     criarBanco({{"1", "PAO", "UN", 0.5, "abc"}});
-    Execucao e = executar(args("modRamuza"));
+    test::ResultadoPrograma e = executar(args("modRamuza"));
     EXPECT_EQ(e.codigo, 1);
     EXPECT_NE(e.erros.find("Ocorreu o seguinte erro:\nProduto 1 (PAO): 'abc'"), std::string::npos) << e.erros;
     EXPECT_TRUE(fs::is_empty(saida()));
@@ -137,7 +126,7 @@ TEST_F(CargaBancoTest, BadArgumentsAndAMissingDatabase) {
     criarBanco({});
     EXPECT_EQ(executar(args("modRamuza", " --campo 7")).codigo, 2);
     EXPECT_EQ(executar(args("modNada")).codigo, 2);
-    Execucao vazia = executar(args("modRamuza"));
+    test::ResultadoPrograma vazia = executar(args("modRamuza"));
     EXPECT_EQ(vazia.codigo, 1) << "the writer refuses an empty product list";
 }
 

@@ -1,9 +1,9 @@
 #include "scaleload/TCargaBal.h"
+#include "support/ProcessoFilho.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,26 +13,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Execucao {
-    int codigo;
-    std::string saida;
-    std::string erros;
-};
-
 std::string aspas(const std::string& s) {
     return "'" + s + "'";
 }
 
-Execucao executar(const test::TempDir& dir, const std::string& argumentos) {
-    const std::string comando = std::string(MVF_EXECUTABLE) + " carga " + argumentos + " >" +
-                                aspas((dir / "saida.txt").string()) + " 2>" +
-                                aspas((dir / "erros.txt").string());
-    const int status = std::system(comando.c_str());
-    Execucao e;
-    e.codigo = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    e.saida = test::readFile(dir / "saida.txt");
-    e.erros = test::readFile(dir / "erros.txt");
-    return e;
+test::ResultadoPrograma executar(const test::TempDir&, const std::string& argumentos) {
+    return test::executarComando(std::string(MVF_EXECUTABLE) + " carga " + argumentos);
 }
 
 // Every key of the input, with values away from the defaults.

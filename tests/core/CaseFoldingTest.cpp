@@ -1,4 +1,5 @@
 #include "core/CaseFolding.h"
+#include "support/TextoDoCaso.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,10 @@ struct Pair {
     std::string b;
     bool equal;
 };
+
+void PrintTo(const Pair& c, std::ostream* os) {
+    *os << test::textoDoCaso(c.a) << " vs " << test::textoDoCaso(c.b);
+}
 
 class CaseBlindEquality : public ::testing::TestWithParam<Pair> {};
 

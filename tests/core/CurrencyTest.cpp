@@ -1,4 +1,5 @@
 #include "core/Currency.h"
+#include "support/TextoDoCaso.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,10 @@ struct DoubleCase {
     double value;
     std::int64_t ticks;
 };
+
+void PrintTo(const DoubleCase& c, std::ostream* os) {
+    *os << c.value;
+}
 
 class CurrencyFromDouble : public ::testing::TestWithParam<DoubleCase> {};
 
@@ -43,6 +48,10 @@ struct TextCase {
     std::string text;
     std::int64_t ticks;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << test::textoDoCaso(c.text);
+}
 
 class CurrencyFromText : public ::testing::TestWithParam<TextCase> {};
 

@@ -28,6 +28,10 @@ struct Caso {
     const char* texto;
 };
 
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.nome;
+}
+
 class DateTimeTextRoundTrip : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(DateTimeTextRoundTrip, EscreveELeNaMesmaForma) {
@@ -48,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"AmericanoTarde", americano(), {2024, 3, 5, 15, 4, 0}, "3/5/2024 3:04:00 PM"},
         Caso{"AmericanoMeioDia", americano(), {2024, 3, 5, 12, 0, 0}, "3/5/2024 12:00:00 PM"},
         Caso{"AmericanoMadrugada", americano(), {2024, 3, 5, 0, 30, 0}, "3/5/2024 12:30:00 AM"},
-        Caso{"SeparadoresDoLocale", iso(), {2023, 1, 2, 3, 4, 5}, "2023-01-02 03.04.05"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+        Caso{"SeparadoresDoLocale", iso(), {2023, 1, 2, 3, 4, 5}, "2023-01-02 03.04.05"}));
 
 TEST(DateTimeText, TextosQueNaoSaoDataEHora) {
     ScopedLocale br(Locale::brazilian());

@@ -1,5 +1,6 @@
 #include "core/FieldRules.h"
 #include "core/RecordLine.h"
+#include "support/TextoDoCaso.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,10 @@ struct TextCase {
     std::string a;
     std::string t;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << test::textoDoCaso(c.text) << " width " << c.width;
+}
 
 class TextRules : public ::testing::TestWithParam<TextCase> {};
 
@@ -44,6 +49,10 @@ struct NumberCase {
     std::string s;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << c.value << " width " << c.width;
+}
+
 class NumberRules : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberRules, FillThenCutKeepingFirstCharacters) {
@@ -66,6 +75,10 @@ struct ValueCase {
     int decimals;
     std::string expected;
 };
+
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.ticks << " width " << c.width << " decimals " << c.decimals;
+}
 
 class CurrencyValueRule : public ::testing::TestWithParam<ValueCase> {};
 
@@ -95,6 +108,10 @@ struct DoubleCase {
     int decimals;
     std::string expected;
 };
+
+void PrintTo(const DoubleCase& c, std::ostream* os) {
+    *os << c.value << " width " << c.width << " decimals " << c.decimals;
+}
 
 class DoubleValueRule : public ::testing::TestWithParam<DoubleCase> {};
 

@@ -1,4 +1,5 @@
 #include "core/IniFile.h"
+#include "support/TextoDoCaso.h"
 
 #include "core/FileWriteError.h"
 
@@ -111,6 +112,10 @@ struct LineEndCase {
     std::string after; // once CAMPO=2 and then INICIA_WIN=1 are written
 };
 
+void PrintTo(const LineEndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class IniLineEndTest : public IniFileTest, public ::testing::WithParamInterface<LineEndCase> {};
 
 TEST_P(IniLineEndTest, UntouchedLinesKeepTheirBytes) {
@@ -137,8 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineEndCase{"NoEndAtAll", "[BALANCA]\r\nBAUD=9600\r\n[CONFIG]\r\nCAMPO=1",
                                   "[BALANCA]\r\nBAUD=9600\r\n[CONFIG]\r\nCAMPO=2\r\nINICIA_WIN=1\r\n"},
                       LineEndCase{"CrBeforeCrLf", "[CONFIG]\r\r\nCAMPO=1\r\r\n[BALANCA]\r\nBAUD=9600\r\n",
-                                  "[CONFIG]\r\r\nCAMPO=2\rINICIA_WIN=1\r\r\n[BALANCA]\r\nBAUD=9600\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                                  "[CONFIG]\r\r\nCAMPO=2\rINICIA_WIN=1\r\r\n[BALANCA]\r\nBAUD=9600\r\n"}));
 
 // The program never makes such names, but the file must not be corruptible through them.
 TEST_F(IniFileTest, NamesThatWouldNotReadBackAreRefusedAndTheFileStays) {
@@ -251,6 +255,10 @@ struct IntegerCase {
     int def;
     int expected;
 };
+
+void PrintTo(const IntegerCase& c, std::ostream* os) {
+    *os << test::textoDoCaso(c.text) << " default " << c.def;
+}
 
 class IniIntegerTest : public ::testing::TestWithParam<IntegerCase> {};
 

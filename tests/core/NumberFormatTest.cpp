@@ -11,6 +11,10 @@ struct FixedCase {
     std::string expected;
 };
 
+void PrintTo(const FixedCase& c, std::ostream* os) {
+    *os << c.ticks << " sep '" << c.separator << "'";
+}
+
 class FixedPattern : public ::testing::TestWithParam<FixedCase> {};
 
 TEST_P(FixedPattern, SixIntegerDigitsTwoDecimals) {
@@ -34,6 +38,10 @@ struct GroupedCase {
     char decimal;
     std::string expected;
 };
+
+void PrintTo(const GroupedCase& c, std::ostream* os) {
+    *os << c.ticks << " milhar '" << c.thousands << "' decimal '" << c.decimal << "'";
+}
 
 class GroupedPattern : public ::testing::TestWithParam<GroupedCase> {};
 

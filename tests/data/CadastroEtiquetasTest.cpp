@@ -102,6 +102,10 @@ struct FalhaArquivo {
     const char* erro;
 };
 
+void PrintTo(const FalhaArquivo& c, std::ostream* os) {
+    *os << c.caso;
+}
+
 class CadastroFalhaArquivo : public CadastroEtiquetasTeste,
                              public ::testing::WithParamInterface<FalhaArquivo> {};
 
@@ -128,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        writeFile(p / "VELHA.fr3", "velha");
                                        writeFile(p / "NOVA.fr3", "de outra etiqueta");
                                    },
-                                   "VELHA", "Erro ao renomear o modelo"}),
-    [](const auto& info) { return std::string(info.param.caso); });
+                                   "VELHA", "Erro ao renomear o modelo"}));
 
 TEST_F(CadastroEtiquetasTeste, UnsafeNamesAreRefusedBeforeAnythingIsWritten) {
     fs::create_directories(dir.path() / "fora");

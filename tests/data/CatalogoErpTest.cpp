@@ -3,6 +3,7 @@
 #include "data/CatalogoErp.h"
 #include "data/CidadesScript.h"
 #include "data/JsonLeitura.h"
+#include "support/VariavelAmbiente.h"
 
 #include <future>
 #include <regex>
@@ -537,19 +538,23 @@ TEST_F(CatalogoLimites, RespostaMaiorQueOLimiteParaSemGravarNada) {
 }
 
 TEST(ErpConfig, EnderecoECaVemDoAmbiente) {
-    ::unsetenv("MARIVELTA_ERP_URL");
-    ::unsetenv("MARIVELTA_ERP_CA");
-    ErpConfig padrao = ErpConfig::fromEnvironment();
+    ErpConfig padrao;
+    {
+        test::VariavelAmbiente url("MARIVELTA_ERP_URL", std::nullopt);
+        test::VariavelAmbiente ca("MARIVELTA_ERP_CA", std::nullopt);
+        padrao = ErpConfig::fromEnvironment();
+    }
     EXPECT_EQ(padrao.baseUrl.rfind("https://", 0), 0u);
     EXPECT_EQ(padrao.baseUrl.substr(padrao.baseUrl.size() - 15), "/api/mobilidade");
     EXPECT_EQ(padrao.caFile, "");
     EXPECT_EQ(padrao.connectTimeoutMs, 30000);
     EXPECT_EQ(padrao.readTimeoutMs, 30000);
-    ::setenv("MARIVELTA_ERP_URL", "https://erp.loja.test:9443/api/mobilidade/", 1);
-    ::setenv("MARIVELTA_ERP_CA", "/etc/loja/ca.pem", 1);
-    ErpConfig ambiente = ErpConfig::fromEnvironment();
-    ::unsetenv("MARIVELTA_ERP_URL");
-    ::unsetenv("MARIVELTA_ERP_CA");
+    ErpConfig ambiente;
+    {
+        test::VariavelAmbiente url("MARIVELTA_ERP_URL", "https://erp.loja.test:9443/api/mobilidade/");
+        test::VariavelAmbiente ca("MARIVELTA_ERP_CA", "/etc/loja/ca.pem");
+        ambiente = ErpConfig::fromEnvironment();
+    }
     EXPECT_EQ(ambiente.caFile, "/etc/loja/ca.pem");
     EXPECT_EQ(ErpClient(ambiente).url("RetornaVendedores?empresaCodigo=3"),
               "https://erp.loja.test:9443/api/mobilidade/RetornaVendedores?empresaCodigo=3");

@@ -1,8 +1,5 @@
 #include "ErpTeste.h"
-
-#include <array>
-#include <cstdio>
-#include <cstdlib>
+#include "support/ProcessoFilho.h"
 
 namespace mvf {
 namespace {
@@ -10,22 +7,13 @@ namespace {
 // mvf login / mvf sincronizar as a shop's script runs them: a real process on MARIVELTA_HOME.
 class ComandosErp : public test::ErpTeste {
 protected:
-    struct Resultado {
-        int codigo;
-        std::string saida; // stdout and stderr together
-    };
-    Resultado mvf(const std::string& argumentos) {
-        std::string comando = "MARIVELTA_HOME='" + dir.path().string() + "' MARIVELTA_ERP_URL='" + sim.url() +
-                              "' MARIVELTA_ERP_CA='" + sim.ca().string() + "' " MVF_CLI " " + argumentos +
-                              " 2>&1";
-        FILE* p = ::popen(comando.c_str(), "r");
-        Resultado r{-1, {}};
-        std::array<char, 4096> buffer;
-        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), p))
-            r.saida.append(buffer.data(), n);
-        int status = ::pclose(p);
-        r.codigo = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return r;
+    // stdout and stderr together, in the order written
+    test::ResultadoPrograma mvf(const std::string& argumentos) {
+        return test::executarComando(MVF_CLI " " + argumentos,
+                                     {{"MARIVELTA_HOME", dir.path().string()},
+                                      {"MARIVELTA_ERP_URL", sim.url()},
+                                      {"MARIVELTA_ERP_CA", sim.ca().string()}},
+                                     true);
     }
 };
 

@@ -44,6 +44,10 @@ struct TabelaEsperada {
     Esperado colunas;
 };
 
+void PrintTo(const TabelaEsperada& c, std::ostream* os) {
+    *os << c.nome;
+}
+
 const std::vector<TabelaEsperada> tabelas = {
     {"CONFIG",
      {{"ID", "INTEGER"},
@@ -205,8 +209,7 @@ TEST_P(EsquemaNovo, TabelaTemAsColunasNaOrdemComOsTiposDeclarados) {
             << esperado.nome << "." << c.nome;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabelas, EsquemaNovo, ::testing::ValuesIn(tabelas),
-                         [](const auto& info) { return info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(Tabelas, EsquemaNovo, ::testing::ValuesIn(tabelas));
 
 TEST(Esquema, DefaultsDeclarados) {
     test::TempDir dir;
@@ -310,6 +313,10 @@ struct BancoAntigo {
     bool temValorReal;
 };
 
+void PrintTo(const BancoAntigo& c, std::ostream* os) {
+    *os << c.nome;
+}
+
 class Migracao : public ::testing::TestWithParam<BancoAntigo> {};
 
 TEST_P(Migracao, ColunasQueFaltamSaoAcrescentadasUmaVez) {
@@ -359,8 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
             "CREATE TABLE PRODUTO (ID INTEGER PRIMARY KEY, DESCRICAO VARCHAR(250), VALOR_REAL DECIMAL "
             "(12,2));"
             "INSERT INTO PRODUTO VALUES(7, 'QUEIJO MINAS', 39.9);",
-            true}),
-    [](const auto& info) { return info.param.nome; });
+            true}));
 
 } // namespace
 } // namespace mvf

@@ -90,6 +90,10 @@ struct FalhaLogin {
     std::string erroEsperado; // a prefix
 };
 
+void PrintTo(const FalhaLogin& c, std::ostream* os) {
+    *os << c.nome;
+}
+
 class LoginComFalha : public ErpTeste, public ::testing::WithParamInterface<FalhaLogin> {};
 
 TEST_P(LoginComFalha, TerminaNaMensagemCertaSemMudarNada) {
@@ -111,8 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FalhaLogin{"JsonMalformado", "json", "Resposta do servidor não é um JSON válido"},
                       FalhaLogin{"SemMembroObrigatorio", "sem-membro",
                                  "Membro \"TokenAcesso\" não encontrado na resposta do servidor"},
-                      FalhaLogin{"ConexaoCaiNoMeio", "queda", semRede}),
-    [](const auto& info) { return std::string(info.param.nome); });
+                      FalhaLogin{"ConexaoCaiNoMeio", "queda", semRede}));
 
 TEST_F(Login, ServidorForaDoArOuCertificadoNaoConfiavel) {
     std::string erro;

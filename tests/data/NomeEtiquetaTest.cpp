@@ -1,5 +1,6 @@
 #include "data/NomeEtiqueta.h"
 #include "data/PastaEtiquetas.h"
+#include "support/TextoDoCaso.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,10 @@ struct NomeRecusado {
     std::string nome;
     const char* motivo;
 };
+
+void PrintTo(const NomeRecusado& c, std::ostream* os) {
+    *os << test::textoDoCaso(c.nome);
+}
 
 class NomeEtiquetaRecusado : public ::testing::TestWithParam<NomeRecusado> {};
 

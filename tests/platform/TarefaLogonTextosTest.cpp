@@ -1,4 +1,5 @@
 #include "platform/TarefaLogon.h"
+#include "support/TextoDoCaso.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,10 @@ struct RunBatCase {
     std::string executavel;
     std::string texto;
 };
+
+void PrintTo(const RunBatCase& c, std::ostream* os) {
+    *os << test::textoDoCaso(c.executavel);
+}
 
 class TextoRunBatTest : public ::testing::TestWithParam<RunBatCase> {};
 

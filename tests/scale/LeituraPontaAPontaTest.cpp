@@ -1,11 +1,10 @@
 // Real readings: the driver on a TCP socket or a pseudo-terminal, scale-sim at the other end.
 #if !defined(_WIN32) && defined(MVF_SCALE_SIM)
 
-#include "Processo.h"
-
 #include "core/Locale.h"
 #include "scale/ConversaoPeso.h"
 #include "scale/TBalanca.h"
+#include "support/ProcessoFilho.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +32,7 @@ double lerDoSimulador(const Leitura& l, bool pty, int timeout = 3000) {
         args.push_back("--tcp");
         args.push_back("127.0.0.1:0");
     }
-    test::Processo sim(args);
+    test::ProcessoFilho sim(args);
     TBalanca balanca;
     balanca.setModelo(l.modelo);
     if (l.posIni || l.posFim) {
@@ -102,7 +101,7 @@ TEST(PontaAPontaSilencio, TrentinPorTcpFalha) {
 
 TEST(PontaAPontaSilencio, PortaAbertaEntreLeiturasSeguidas) {
     ScopedLocale local{Locale::brazilian()};
-    test::Processo sim(
+    test::ProcessoFilho sim(
         {MVF_SCALE_SIM, "--modelo", "balToledo", "--tcp", "127.0.0.1:0", "--sequencia", "1.000;2.000;3.000"});
     TBalanca balanca;
     balanca.setModelo(M::balToledo);
@@ -117,16 +116,17 @@ TEST(PontaAPontaSilencio, PortaAbertaEntreLeiturasSeguidas) {
 #ifdef MVF_CLI
 
 TEST(ComandoBalanca, LerImprimePesoRespostaEMensagem) {
-    test::Processo sim({MVF_SCALE_SIM, "--modelo", "balToledo", "--tcp", "127.0.0.1:0", "--peso", "1.250"});
-    auto [saida, codigo] = test::Executar(std::string("LANG=C ") + MVF_CLI +
-                                          " balanca ler --modelo balToledo --porta " + sim.PrimeiraLinha());
+    test::ProcessoFilho sim(
+        {MVF_SCALE_SIM, "--modelo", "balToledo", "--tcp", "127.0.0.1:0", "--peso", "1.250"});
+    auto [codigo, saida, saidaErros] = test::executarComando(
+        std::string("LANG=C ") + MVF_CLI + " balanca ler --modelo balToledo --porta " + sim.PrimeiraLinha());
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(saida, "1,250\n#2 0 0 1 2 5 0 #13 \nLeitura OK !\n");
 }
 
 TEST(ComandoBalanca, LerPorPseudoTerminalComConfiguracoesSeriais) {
-    test::Processo sim({MVF_SCALE_SIM, "--modelo", "2", "--pty", "--peso", "0.5"});
-    auto [saida, codigo] = test::Executar(
+    test::ProcessoFilho sim({MVF_SCALE_SIM, "--modelo", "2", "--pty", "--peso", "0.5"});
+    auto [codigo, saida, saidaErros] = test::executarComando(
         std::string("LANG=C ") + MVF_CLI + " balanca ler --modelo 2 --porta " + sim.PrimeiraLinha() +
         " --baud 4800 --data 7 --paridade even --stop 2 --handshake xonxoff");
     EXPECT_EQ(codigo, 0);
@@ -134,17 +134,17 @@ TEST(ComandoBalanca, LerPorPseudoTerminalComConfiguracoesSeriais) {
 }
 
 TEST(ComandoBalanca, LerSemPesoSaiComUm) {
-    test::Processo sim(
+    test::ProcessoFilho sim(
         {MVF_SCALE_SIM, "--modelo", "balToledo", "--tcp", "127.0.0.1:0", "--sequencia", "instavel"});
-    auto [saida, codigo] =
-        test::Executar(std::string("LANG=C ") + MVF_CLI + " balanca ler --modelo balToledo --porta " +
-                       sim.PrimeiraLinha() + " --timeout 500");
+    auto [codigo, saida, saidaErros] =
+        test::executarComando(std::string("LANG=C ") + MVF_CLI + " balanca ler --modelo balToledo --porta " +
+                              sim.PrimeiraLinha() + " --timeout 500");
     EXPECT_EQ(codigo, 1);
     EXPECT_NE(saida.find("Peso Instavel !"), std::string::npos) << saida;
 }
 
 TEST(ComandoBalanca, InterpretarImprimeUmValorPorResposta) {
-    auto [saida, codigo] = test::Executar(
+    auto [codigo, saida, saidaErros] = test::executarComando(
         std::string(MVF_CLI) + " balanca interpretar --modelo balToledo --hex '02 30 30 31 32 35 30 0D'"
                                " --hex '02494949494949 0d' --hex '' --hex 022D3030302E3530300D");
     EXPECT_EQ(codigo, 0);
@@ -152,14 +152,14 @@ TEST(ComandoBalanca, InterpretarImprimeUmValorPorResposta) {
 }
 
 TEST(ComandoBalanca, InterpretarComPosicoesEDecimal) {
-    auto [saida, codigo] = test::Executar(
+    auto [codigo, saida, saidaErros] = test::executarComando(
         std::string(MVF_CLI) + " balanca interpretar --modelo 16 --pos-ini 3 --pos-fim 6"
                                " --hex 78783030313235307979 --hex 787830312e3235307979 --decimal .");
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(saida, "1.25\n1.25\n");
-    auto [s2, c2] =
-        test::Executar(std::string(MVF_CLI) +
-                       " balanca interpretar --modelo balToledo9091_8530_8540 --hex 023030203030313235300d");
+    auto [c2, s2, s2Erros] = test::executarComando(
+        std::string(MVF_CLI) +
+        " balanca interpretar --modelo balToledo9091_8530_8540 --hex 023030203030313235300d");
     EXPECT_EQ(s2, "1250\n");
 }
 
@@ -168,14 +168,15 @@ TEST(ComandoBalanca, ErrosDeUsoSaemComDois) {
          {"balanca interpretar --modelo 39 --hex 00", "balanca interpretar --modelo 2 --hex 0",
           "balanca interpretar --modelo 2", "balanca ler --modelo 2", "balanca pesar",
           "balanca ler --modelo 2 --porta COM1 --paridade x"}) {
-        auto [saida, codigo] = test::Executar(std::string(MVF_CLI) + " " + args + " 2>/dev/null");
+        auto [codigo, saida, saidaErros] =
+            test::executarComando(std::string(MVF_CLI) + " " + args + " 2>/dev/null");
         EXPECT_EQ(codigo, 2) << args;
     }
 }
 
 TEST(ComandoBalanca, PortaQueNaoAbreSaiComUm) {
-    auto [saida, codigo] =
-        test::Executar(std::string(MVF_CLI) + " balanca ler --modelo 2 --porta /dev/nao-existe 2>&1");
+    auto [codigo, saida, saidaErros] =
+        test::executarComando(std::string(MVF_CLI) + " balanca ler --modelo 2 --porta /dev/nao-existe 2>&1");
     EXPECT_EQ(codigo, 1);
     EXPECT_NE(saida.find("/dev/nao-existe"), std::string::npos);
 }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <thread>
 
 namespace mvf {
 namespace {
@@ -24,6 +25,8 @@ TEST(TemporizadorThread, DisparaSoHabilitadoEComIntervalo) {
     t.setHabilitado(false);
     const int depois = vezes;
     EXPECT_FALSE(t.Habilitado());
+    // Fifty intervals of 1 ms: a tick still due after the disable has had time to show up.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(vezes, depois) << "no tick after disable returned";
 }
 

@@ -1,3 +1,5 @@
+#include "CasoResposta.h"
+
 #include "core/Locale.h"
 #include "scale/ConversaoPeso.h"
 #include "scale/TBalanca.h"
@@ -10,16 +12,7 @@ namespace {
 
 const std::string STX = "\x02", ETX = "\x03", CR = "\r", LF = "\n";
 
-struct Caso {
-    std::string nome;
-    TBalancaModelo modelo;
-    std::string resposta;
-    double esperado;
-};
-
-std::ostream& operator<<(std::ostream& os, const Caso& c) {
-    return os << c.nome;
-}
+using Caso = test::CasoResposta;
 
 class ParserToledo : public ::testing::TestWithParam<Caso> {
 protected:

@@ -1,4 +1,5 @@
 #include "scaleload/tool/ConverterTara.h"
+#include "support/TextoDoCaso.h"
 
 #include "core/Locale.h"
 
@@ -12,6 +13,10 @@ struct TaraCase {
     std::string texto;
     std::int64_t ticks; // ten-thousandths
 };
+
+void PrintTo(const TaraCase& c, std::ostream* os) {
+    *os << test::textoDoCaso(c.texto);
+}
 
 class ConverterTaraTest : public ::testing::TestWithParam<TaraCase> {};
 

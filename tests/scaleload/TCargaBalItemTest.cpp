@@ -1,5 +1,6 @@
 #include "scaleload/TCargaBalItem.h"
 #include "scaleload/TCargaBalItens.h"
+#include "support/TextoDoCaso.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,10 @@ struct ExtraCase {
     std::int32_t codigoAntes;
     std::int32_t esperado;
 };
+
+void PrintTo(const ExtraCase& c, std::ostream* os) {
+    *os << enumName(c.modelo) << " receita " << test::textoDoCaso(c.receita) << " antes " << c.codigoAntes;
+}
 
 class CodigoInformacaoExtra : public ::testing::TestWithParam<ExtraCase> {};
 

@@ -114,6 +114,10 @@ struct ModeloArquivos {
     std::vector<std::string> arquivos;
 };
 
+void PrintTo(const ModeloArquivos& c, std::ostream* os) {
+    *os << c.nome;
+}
+
 class ArquivosPorModelo : public ::testing::TestWithParam<ModeloArquivos> {};
 
 TEST_P(ArquivosPorModelo, WritesItsRolesInSaveOrder) {

@@ -1,4 +1,5 @@
 #include "scaleload/tool/ValidadeDescricao.h"
+#include "support/TextoDoCaso.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,10 @@ struct ValidadeCase {
     std::string limpa; // after removing the VC word
     std::string retirada;
 };
+
+void PrintTo(const ValidadeCase& c, std::ostream* os) {
+    *os << test::textoDoCaso(c.descricao);
+}
 
 class ValidadeDescricaoTest : public ::testing::TestWithParam<ValidadeCase> {};
 

@@ -31,6 +31,10 @@ struct CasoPedido {
     const char* mensagem;
 };
 
+void PrintTo(const CasoPedido& c, std::ostream* os) {
+    *os << "retorno " << c.retorno << " erro " << c.erro;
+}
+
 class PedidoElevacaoTest : public ::testing::TestWithParam<CasoPedido> {};
 
 TEST_P(PedidoElevacaoTest, TheRelaunchIsReadFromShellExecute) {

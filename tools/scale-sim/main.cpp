@@ -25,7 +25,8 @@ void uso() {
     std::cerr
         << "uso: scale-sim --modelo M (--tcp HOST:PORTA | --pty) [--peso KG] [--sequencia PASSOS]\n"
            "                [--atraso MS] [--intervalo MS] [--decimal C]\n"
-           "  M: número (0 a 38) ou nome do modelo (balToledo)\n"
+        << "  M: número (0 a " << mvf::QuantidadeModelos - 1
+        << ") ou nome do modelo (balToledo)\n"
            "  PASSOS: separados por \";\": um peso (1.250), instavel, negativo, sobrecarga, silencio,\n"
            "          lixo; \"/partido\" envia a resposta em dois pacotes. O último passo se repete.\n"
            "  --tcp com PORTA 0 escolhe uma porta livre; o endereço (ou o caminho do pty) sai na saída.\n";

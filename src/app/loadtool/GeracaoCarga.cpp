@@ -1,5 +1,6 @@
 #include "app/loadtool/GeracaoCarga.h"
 
+#include "core/Trim.h"
 #include "scaleload/tool/CampoCodigoProduto.h"
 
 #include <stdexcept>
@@ -8,13 +9,6 @@
 namespace mvf {
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 class Marca {
 public:
@@ -52,7 +46,7 @@ void GeracaoCarga::executar() {
     servicos_.StatusdConfiguracaoInicial("false");
 
     const std::string diretorio = pagina_.Diretorio();
-    if (trimmed(diretorio).empty()) {
+    if (trimView(diretorio, Blanks::Whitespace).empty()) {
         pagina_.Aviso(MsgBoxTypes::mabtErro, "informe o Diretório onde serão gerados os arquivos");
         return;
     }

@@ -1,25 +1,15 @@
 #include "scaleload/tool/ConverterTara.h"
 
 #include "core/Locale.h"
+#include "core/Trim.h"
 
 #include <stdexcept>
 
 namespace mvf {
 
-namespace {
-
-std::string trimmed(const std::string& text) {
-    std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-} // namespace
-
 Currency ConverterTara(const std::string& texto) {
     const std::string invalid = "'" + texto + "' não é um valor de tara válido";
-    std::string text = trimmed(texto);
+    std::string text = trim(texto, Blanks::SpaceTab);
     for (char& c : text)
         if (c == '.')
             c = ',';

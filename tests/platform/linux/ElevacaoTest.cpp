@@ -1,6 +1,7 @@
 #include "platform/Elevacao.h"
 
 #include "support/TempDir.h"
+#include "support/VariavelAmbiente.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -12,32 +13,9 @@
 
 namespace mvf {
 
-namespace {
-
-class VariavelTemporaria {
-public:
-    VariavelTemporaria(const char* nome, const std::string& valor) : nome_(nome) {
-        if (const char* v = std::getenv(nome))
-            anterior_ = v;
-        ::setenv(nome, valor.c_str(), 1);
-    }
-    ~VariavelTemporaria() {
-        if (anterior_)
-            ::setenv(nome_, anterior_->c_str(), 1);
-        else
-            ::unsetenv(nome_);
-    }
-
-private:
-    const char* nome_;
-    std::optional<std::string> anterior_;
-};
-
-} // namespace
-
 TEST(Elevacao, AWritableConfigFolderLetsTheProgramRegisterItsLogOnStart) {
     test::TempDir pasta;
-    VariavelTemporaria xdg("XDG_CONFIG_HOME", (pasta / "config").string());
+    test::VariavelAmbiente xdg("XDG_CONFIG_HOME", (pasta / "config").string());
     EXPECT_TRUE(ExecutandoComoAdministrador());
 }
 
@@ -46,7 +24,7 @@ TEST(Elevacao, AReadOnlyConfigFolderDoesNot) {
         GTEST_SKIP() << "root writes everywhere";
     test::TempDir pasta;
     ::chmod(pasta.path().c_str(), 0500);
-    VariavelTemporaria xdg("XDG_CONFIG_HOME", (pasta / "config").string());
+    test::VariavelAmbiente xdg("XDG_CONFIG_HOME", (pasta / "config").string());
     EXPECT_FALSE(ExecutandoComoAdministrador());
     ::chmod(pasta.path().c_str(), 0700);
 }

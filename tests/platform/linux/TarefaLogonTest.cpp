@@ -1,6 +1,7 @@
 #include "platform/TarefaLogon.h"
 
 #include "support/TempDir.h"
+#include "support/VariavelAmbiente.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,31 +12,9 @@ namespace mvf {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-class ConfigEm {
-public:
-    explicit ConfigEm(const fs::path& pasta) {
-        if (const char* v = std::getenv("XDG_CONFIG_HOME"))
-            anterior_ = v;
-        ::setenv("XDG_CONFIG_HOME", pasta.c_str(), 1);
-    }
-    ~ConfigEm() {
-        if (anterior_)
-            ::setenv("XDG_CONFIG_HOME", anterior_->c_str(), 1);
-        else
-            ::unsetenv("XDG_CONFIG_HOME");
-    }
-
-private:
-    std::optional<std::string> anterior_;
-};
-
-} // namespace
-
 TEST(TarefaLogonLinux, CreateAndDeleteTheAutostartEntry) {
     test::TempDir dir;
-    ConfigEm config(dir / "config");
+    test::VariavelAmbiente config("XDG_CONFIG_HOME", (dir / "config").string());
     fs::path entrada = dir / "config" / "autostart" / "Vuzurevedev Marivelta.desktop";
 
     ASSERT_TRUE(TutilTarefas::CreateTarefas(kNomeTarefaLogon, "/opt/mv/RunApp.sh", ""));
@@ -56,7 +35,7 @@ TEST(TarefaLogonLinux, CreateAndDeleteTheAutostartEntry) {
 TEST(TarefaLogonLinux, AnEntryThatCannotBeWrittenIsReported) {
     test::TempDir dir;
     dir.write("config", "um arquivo onde deveria haver uma pasta");
-    ConfigEm config(dir / "config");
+    test::VariavelAmbiente config("XDG_CONFIG_HOME", (dir / "config").string());
     EXPECT_FALSE(TutilTarefas::CreateTarefas(kNomeTarefaLogon, "/opt/mv/RunApp.sh", ""));
 }
 

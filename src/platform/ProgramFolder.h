@@ -8,4 +8,7 @@ namespace mvf {
 // otherwise the folder of the running executable.
 std::filesystem::path programFolder();
 
+// The folder of the running executable (the current folder when the system cannot tell).
+std::filesystem::path executableFolder();
+
 } // namespace mvf

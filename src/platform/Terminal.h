@@ -1,8 +1,8 @@
 #pragma once
 
-namespace mvf::cli {
+namespace mvf {
 
 // Whether the standard error stream is an interactive terminal (progress bars go there only).
 bool stderrIsTerminal();
 
-} // namespace mvf::cli
+} // namespace mvf

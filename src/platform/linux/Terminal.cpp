@@ -1,0 +1,12 @@
+#include "platform/Terminal.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace mvf {
+
+bool stderrIsTerminal() {
+    return isatty(fileno(stderr)) != 0;
+}
+
+} // namespace mvf
