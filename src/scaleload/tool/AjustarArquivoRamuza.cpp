@@ -154,6 +154,8 @@ void AjustarArquivoRamuza(const fs::path& arquivo) {
     // cut the load short.
     if (bom.size() + leitor.lidos() != tamanho)
         throw std::runtime_error("Não foi possível ler o arquivo " + arquivo.string() + " até o fim");
+    // Windows refuses to replace a file that is still open.
+    in.close();
     out.commit();
 }
 
