@@ -9,6 +9,7 @@
 #include "app/Trabalhadores.h"
 #include "app/pages/PaginaConfBal.h"
 #include "data/T_dmDados.h"
+#include "data/Tutil.h"
 #include "support/ErpSimProcesso.h"
 
 #include <QApplication>
@@ -43,7 +44,11 @@ int main(int argc, char** argv) {
         aplicacao.Dados().erpConfig().baseUrl = erp.url();
         aplicacao.Dados().erpConfig().caFile = erp.ca().string();
         std::string erro;
-        if (!aplicacao.Dados().RetornaUsuario("demo", "demo", erro)) {
+        bool aceito = false;
+        mvf::Tutil::comUsuario([&](mvf::TUsuarioLogado& sessao) {
+            aceito = aplicacao.Dados().RetornaUsuario("demo", "demo", sessao, erro);
+        });
+        if (!aceito) {
             std::fprintf(stderr, "login: %s\n", erro.c_str());
             return 1;
         }

@@ -96,7 +96,7 @@ private:
     Clock::time_point inicio_;
 };
 
-double rodar(mvf::T_dmDados& dm, bool completa, double& esperaMaximaMs) {
+double rodar(mvf::T_dmDados& dm, mvf::TUsuarioLogado& sessao, bool completa, double& esperaMaximaMs) {
     Fases fases;
     fases.entrar("início");
     std::atomic<bool> fim{false};
@@ -115,14 +115,14 @@ double rodar(mvf::T_dmDados& dm, bool completa, double& esperaMaximaMs) {
     mvf::TransacaoLote::zerarMaiorRetencao();
     auto t0 = Clock::now();
     if (completa) {
-        dm.SincronizaDados(status);
+        dm.SincronizaDados(sessao, status);
         fases.entrar("Conclusão");
         dm.ConcluirSincronizacao();
-        dm.CarregarUsuarioLogado(); // as the finishing step does
+        dm.CarregarUsuarioLogado(sessao); // as the finishing step does
     } else {
         std::string erro;
         fases.entrar("Produtos");
-        if (!dm.GetDados("Produtos", status, erro))
+        if (!dm.GetDados("Produtos", sessao, status, erro))
             std::fprintf(stderr, "falhou: %s\n", erro.c_str());
     }
     double tempo = segundos(Clock::now() - t0);
@@ -136,21 +136,21 @@ double rodar(mvf::T_dmDados& dm, bool completa, double& esperaMaximaMs) {
 
 // Where the time of the products run goes: the answer, its parse, and the rest (reading the
 // elements, binding, storing and committing).
-void decompor(mvf::T_dmDados& dm, const std::filesystem::path& pasta) {
+void decompor(mvf::T_dmDados& dm, mvf::TUsuarioLogado& sessao, const std::filesystem::path& pasta) {
     std::string erro;
-    if (!dm.RetornaUsuario("demo", "demo", erro))
+    if (!dm.RetornaUsuario("demo", "demo", sessao, erro))
         std::fprintf(stderr, "login: %s\n", erro.c_str());
-    const mvf::TUsuarioLogado u = mvf::UsuarioLogado();
     auto t0 = Clock::now();
     mvf::ErpResposta resposta =
-        mvf::ErpClient(dm.erpConfig()).post("RetornaTodosProdutos", mvf::CatalogoErp::CorpoComum(), u.Token);
+        mvf::ErpClient(dm.erpConfig())
+            .post("RetornaTodosProdutos", mvf::CatalogoErp::CorpoComum(sessao), sessao.Token);
     const double busca = segundos(Clock::now() - t0);
     t0 = Clock::now();
     nlohmann::json lista = mvf::json_leitura::analisar(resposta.body);
     const double analise = segundos(Clock::now() - t0);
     mvf::StatusDados status;
     t0 = Clock::now();
-    if (!dm.GetDados("Produtos", status, erro))
+    if (!dm.GetDados("Produtos", sessao, status, erro))
         std::fprintf(stderr, "produtos: %s\n", erro.c_str());
     const double total = segundos(Clock::now() - t0);
     std::printf(
@@ -174,30 +174,31 @@ int main() {
     dm.ConectarBanco();
     dm.erpConfig().baseUrl = sim.url();
     dm.erpConfig().caFile = sim.ca().string();
-    dm.CarregarUsuarioLogado();
+    mvf::TUsuarioLogado sessao;
+    dm.CarregarUsuarioLogado(sessao);
     std::string erro;
-    if (!dm.RetornaUsuario("demo", "demo", erro)) {
+    if (!dm.RetornaUsuario("demo", "demo", sessao, erro)) {
         std::fprintf(stderr, "login: %s\n", erro.c_str());
         return 1;
     }
 
     double espera = 0;
     std::printf("sincronização completa, 50.000 produtos + cidades:\n");
-    double completa = rodar(dm, true, espera);
+    double completa = rodar(dm, sessao, true, espera);
     std::printf("  total %.2f s (espera máxima da UI: %.1f ms)\n", completa, espera);
     std::printf("segunda sincronização (upsert de 50.000 produtos):\n");
-    double repetida = rodar(dm, true, espera);
+    double repetida = rodar(dm, sessao, true, espera);
     std::printf("  total %.2f s (espera máxima da UI: %.1f ms)\n", repetida, espera);
     std::printf("onde vai o tempo:\n");
-    decompor(dm, outra.caminho);
+    decompor(dm, sessao, outra.caminho);
 
     mvf::ErpConfig controle;
     controle.baseUrl = sim.raiz();
     controle.caFile = sim.ca().string();
     mvf::ErpClient(controle).post("_controle/produtos?quantidade=150000", "{}", "");
-    dm.RetornaUsuario("demo", "demo", erro);
+    dm.RetornaUsuario("demo", "demo", sessao, erro);
     std::printf("produtos, resposta de ~50 MB (150.000 produtos):\n");
-    double grande = rodar(dm, false, espera);
+    double grande = rodar(dm, sessao, false, espera);
     std::printf("  total %.2f s (espera máxima da UI: %.1f ms)\n", grande, espera);
     return 0;
 }

@@ -35,5 +35,10 @@ if [ ! -e "$MARIVELTA_HOME/balanca.ini" ]; then
     "$MARIVELTA_HOME/cargas" >"$MARIVELTA_HOME/balanca.ini"
   echo "Cargas de balança: $MARIVELTA_HOME/cargas (Toledo MGV6; troque em Configuração de balança)"
 fi
+# The label templates start from the delivered base.fr3; an existing folder is left as it is.
+if [ ! -e "$MARIVELTA_HOME/etiquetas/base.fr3" ]; then
+  mkdir -p "$MARIVELTA_HOME/etiquetas"
+  cp "$root/data/etiquetas/base.fr3" "$MARIVELTA_HOME/etiquetas/base.fr3"
+fi
 sleep 0.5
 "$build/src/app/MariveltaFerramentas"

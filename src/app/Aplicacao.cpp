@@ -11,6 +11,7 @@
 #include "app/pages/PaginaCadastroEtiqueta.h"
 #include "app/pages/PaginaImprimirEtiqueta.h"
 
+#include <QtGlobal>
 #include <exception>
 #include <iostream>
 
@@ -53,6 +54,8 @@ Aplicacao::Aplicacao(std::filesystem::path pasta, Substitutos substitutos)
 }
 
 Aplicacao::~Aplicacao() {
+    // Destroying a running program would join threads that may be waiting for this thread.
+    Q_ASSERT_X(encerrado_, "Aplicacao", "Encerrar() runs before destruction");
     // The label side goes before the window; its pages must not keep pointing at it.
     paginas_._tabCadastroDeEtiqueta->setControle(nullptr);
     paginas_._tabImprimirEtiqueta->setControle(nullptr);
@@ -98,7 +101,7 @@ void Aplicacao::AoFechar() {
 }
 
 void Aplicacao::CriarLePeso() {
-    // The weighing module is created here once, over balanca.ini's BALANCA section.
+    // The weighing module is made here, once, over balanca.ini's BALANCA section.
 }
 
 } // namespace mvf

@@ -27,7 +27,8 @@ class T_frmFerramentasMv;
 //
 //   data module (T_dmDados) -> the data services of the window and pages -> the workers ->
 //   the pages and the main window -> the load services -> the load controller (settings file,
-//   monitor) -> the background runner (start-up timer, tray) -> [weighing module] -> the label side
+//   monitor) -> the background runner (start-up timer, tray) -> [weighing module, made on demand]
+//   -> the label side
 //
 // Shutdown: Encerrar() stops the timers, the weighing module and the monitor, then waits for every
 // worker; only afterwards are the objects destroyed, in the reverse order of their building.
@@ -82,9 +83,10 @@ private:
     std::unique_ptr<ServicosCarga> servicosCarga_;
     std::unique_ptr<ControleCargaBalanca> carga_;
     std::unique_ptr<SegundoPlano> segundoPlano_;
-    // The weighing module goes here: std::unique_ptr<T_dmLePeso>, made by CriarLePeso() (the
-    // settings load with USAR_BALANCA on, or "Ler Peso"), stopped in Encerrar() before the workers
-    // are joined.
+    // Weighing module: a std::unique_ptr<T_dmLePeso> member goes here, empty until CriarLePeso()
+    // makes it (the settings load with USAR_BALANCA on, or "Ler Peso" on the integrated-scale
+    // page, which reaches this through FabricaLePeso). Encerrar() stops its key watch and monitor
+    // before the workers are joined; it is destroyed before the window.
     // The label side (template registry, print list, designer and preview), handed to the two
     // label pages.
     std::unique_ptr<JanelasEtiqueta> janelasEtiqueta_;

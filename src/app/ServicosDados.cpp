@@ -1,12 +1,19 @@
 #include "app/ServicosDados.h"
 
 #include "data/T_dmDados.h"
+#include "data/Tutil.h"
 
 namespace mvf {
 
+// The program-wide session is read and replaced here, at the window's edge; the data module only
+// works on the record it is handed.
 FonteParametros::Lembrado ServicosDados::CarregarUsuario() {
-    TUsuarioLogado usuario = dados_.CarregarUsuarioLogado();
-    return Lembrado{usuario.Lembrar, usuario.NomeLogin, usuario.senha};
+    Lembrado lembrado;
+    Tutil::comUsuario([&](TUsuarioLogado& usuario) {
+        dados_.CarregarUsuarioLogado(usuario);
+        lembrado = Lembrado{usuario.Lembrar, usuario.NomeLogin, usuario.senha};
+    });
+    return lembrado;
 }
 
 std::string ServicosDados::GetUltimaSincronia() {
@@ -18,7 +25,10 @@ bool ServicosDados::ConfiguracaoInicial() {
 }
 
 bool ServicosDados::RetornaUsuario(const std::string& login, const std::string& senha, std::string& erro) {
-    return dados_.RetornaUsuario(login, senha, erro);
+    bool aceito = false;
+    Tutil::comUsuario(
+        [&](TUsuarioLogado& sessao) { aceito = dados_.RetornaUsuario(login, senha, sessao, erro); });
+    return aceito;
 }
 
 void ServicosDados::LembrarLogin(const std::string& status) {
@@ -26,7 +36,7 @@ void ServicosDados::LembrarLogin(const std::string& status) {
 }
 
 void ServicosDados::Sincronizar(StatusDados& status) {
-    dados_.SincronizaDados(status);
+    Tutil::comUsuario([&](TUsuarioLogado& sessao) { dados_.SincronizaDados(sessao, status); });
 }
 
 std::string ServicosDados::Concluir() {

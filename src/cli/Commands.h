@@ -14,5 +14,9 @@ int runSincronizar(const std::vector<std::string>& args);
 // mvf carga --banco: the load of the products of a database, as the load tool builds it.
 int runCargaBanco(const std::vector<std::string>& args);
 #endif
+#ifdef MVF_HAS_LABELS
+// mvf etiqueta pdf: a label template filled with a print list (or the demo rows) as a PDF.
+int runEtiqueta(const std::vector<std::string>& args);
+#endif
 
 } // namespace mvf::cli

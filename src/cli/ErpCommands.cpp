@@ -6,7 +6,6 @@
 #include "cli/Opcoes.h"
 #include "core/Trim.h"
 #include "data/T_dmDados.h"
-#include "data/Tutil.h"
 
 #include <iostream>
 
@@ -39,13 +38,15 @@ int runLogin(const std::vector<std::string>& args) {
     }
     T_dmDados dm;
     dm.ConectarBanco();
-    dm.CarregarUsuarioLogado();
+    // The command's session: the stored record, updated by the login.
+    TUsuarioLogado sessao;
+    dm.CarregarUsuarioLogado(sessao);
     std::string erro;
-    if (!dm.RetornaUsuario(usuario, senha, erro)) {
+    if (!dm.RetornaUsuario(usuario, senha, sessao, erro)) {
         std::cerr << erro << "\n";
         return 1;
     }
-    std::cout << "Login realizado: " << UsuarioLogado().Fantasia << "\n";
+    std::cout << "Login realizado: " << sessao.Fantasia << "\n";
     return 0;
 }
 
@@ -57,8 +58,9 @@ int runSincronizar(const std::vector<std::string>& args) {
     }
     T_dmDados dm;
     dm.ConectarBanco();
-    dm.CarregarUsuarioLogado();
-    if (UsuarioLogado().NomeLogin.empty()) {
+    TUsuarioLogado sessao;
+    dm.CarregarUsuarioLogado(sessao);
+    if (sessao.NomeLogin.empty()) {
         std::cerr << "Nenhum login armazenado; entre primeiro com mvf login.\n";
         return 1;
     }
@@ -66,13 +68,12 @@ int runSincronizar(const std::vector<std::string>& args) {
     status.setTexto = [](const std::string& texto) { std::cerr << texto << "\n"; };
     status.produtosAtualizados = [](int, const std::string& linha) { std::cerr << linha << "\n"; };
     try {
-        dm.SincronizaDados(status);
+        dm.SincronizaDados(sessao, status);
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;
     }
     std::string ultima = dm.ConcluirSincronizacao();
-    dm.CarregarUsuarioLogado();
     std::cout << "Dados sincronizado com sucesso!\n";
     if (!ultima.empty())
         std::cout << ultima << "\n";

@@ -20,6 +20,9 @@ void imprimirUso() {
                  "  login     entra no ERP e guarda o usuário no banco local\n"
                  "  sincronizar  copia o catálogo do ERP para o banco local\n"
 #endif
+#ifdef MVF_HAS_LABELS
+                 "  etiqueta  gera o PDF das etiquetas de um modelo .fr3\n"
+#endif
         ;
 }
 
@@ -28,11 +31,12 @@ void imprimirUso() {
 int executarMvf(const std::vector<std::string>& args) {
     using Comando = int (*)(const std::vector<std::string>&);
     static const std::map<std::string, Comando> comandos = {
-        {"carga", runCarga},
-        {"balanca", runBalanca},
+        {"carga", runCarga},       {"balanca", runBalanca},
 #ifdef MVF_HAS_DATA
-        {"login", runLogin},
-        {"sincronizar", runSincronizar},
+        {"login", runLogin},       {"sincronizar", runSincronizar},
+#endif
+#ifdef MVF_HAS_LABELS
+        {"etiqueta", runEtiqueta},
 #endif
     };
     if (args.empty()) {

@@ -9,7 +9,6 @@
 #include "data/LimitadorProgresso.h"
 #include "data/T_dmDados.h"
 #include "data/TransacaoLote.h"
-#include "data/Tutil.h"
 
 #include <cstdio>
 #include <functional>
@@ -66,14 +65,13 @@ struct Entidade {
     const char* limparAntes = nullptr;
 };
 
-// What one entity request needs from the logged-in user record.
+// What one entity request needs from the session.
 struct Sessao {
     std::string token;
     std::string empresa;
 };
 
-Sessao sessao() {
-    TUsuarioLogado u = UsuarioLogado();
+Sessao sessaoDe(const TUsuarioLogado& u) {
     return {u.Token, std::to_string(u.CodigoEmpresa)};
 }
 
@@ -194,8 +192,7 @@ std::string texto(const nlohmann::json& e, const char* membro) {
 
 } // namespace
 
-std::string CatalogoErp::CorpoComum() {
-    TUsuarioLogado u = UsuarioLogado();
+std::string CatalogoErp::CorpoComum(const TUsuarioLogado& u) {
     return JsonObjetoDeTextos({{"identificacao", u.Identificador},
                                {"configuracaoinicial", u.ConfigInicial},
                                {"empresacodigo", std::to_string(u.CodigoEmpresa)}});
@@ -203,7 +200,7 @@ std::string CatalogoErp::CorpoComum() {
 
 bool CatalogoErp::Vendedores(StatusDados& Status, std::string& erro) {
     erro.clear();
-    Sessao s = sessao();
+    Sessao s = sessaoDe(sessao_);
     Entidade vendedores{
         "Vendedores - ", sqlVendedor, [](const nlohmann::json& e, std::vector<Linha>& linhas) {
             linhas.push_back({{"PID", jl::inteiro(e, "Codigo", 0)}, {"PNOME", texto(e, "Nome")}});
@@ -219,7 +216,7 @@ bool CatalogoErp::Vendedores(StatusDados& Status, std::string& erro) {
 
 bool CatalogoErp::FormadePagamento(StatusDados& Status, std::string& erro) {
     erro.clear();
-    Sessao s = sessao();
+    Sessao s = sessaoDe(sessao_);
     Entidade formas{"Formas de pagamento - ", sqlFormaPagamento,
                     [](const nlohmann::json& e, std::vector<Linha>& linhas) {
                         linhas.push_back({{"PCODIGO", texto(e, "Codigo")},
@@ -235,7 +232,7 @@ bool CatalogoErp::FormadePagamento(StatusDados& Status, std::string& erro) {
 
 bool CatalogoErp::Clientes(StatusDados& Status, std::string& erro) {
     erro.clear();
-    Sessao s = sessao();
+    Sessao s = sessaoDe(sessao_);
     Entidade clientes{"Clientes - ", sqlCliente, [](const nlohmann::json& e, std::vector<Linha>& linhas) {
                           linhas.push_back(
                               {{"PID", jl::inteiro(e, "Codigo", 0)},
@@ -251,15 +248,16 @@ bool CatalogoErp::Clientes(StatusDados& Status, std::string& erro) {
                                {"PUF", texto(e, "UF")}});
                       }};
     clientes.emLote = true;
-    return executarEntidade(dm_, clientes,
-                            ErpClient(dm_.erpConfig()).post("RetornaTodosClientes", CorpoComum(), s.token),
-                            Status, erro);
+    return executarEntidade(
+        dm_, clientes, ErpClient(dm_.erpConfig()).post("RetornaTodosClientes", CorpoComum(sessao_), s.token),
+        Status, erro);
 }
 
 bool CatalogoErp::Produtos(StatusDados& Status, std::string& erro) {
     erro.clear();
-    Sessao s = sessao();
-    ErpResposta resposta = ErpClient(dm_.erpConfig()).post("RetornaTodosProdutos", CorpoComum(), s.token);
+    Sessao s = sessaoDe(sessao_);
+    ErpResposta resposta =
+        ErpClient(dm_.erpConfig()).post("RetornaTodosProdutos", CorpoComum(sessao_), s.token);
     nlohmann::json lista;
     if (!lerLista(resposta, lista, erro))
         return false;
@@ -295,7 +293,7 @@ bool CatalogoErp::Produtos(StatusDados& Status, std::string& erro) {
 
 bool CatalogoErp::TabeladePreco(StatusDados& Status, std::string& erro) {
     erro.clear();
-    Sessao s = sessao();
+    Sessao s = sessaoDe(sessao_);
     Entidade tabelas{"Tabela de preço - ", sqlTabela,
                      [](const nlohmann::json& t, std::vector<Linha>& linhas) {
                          std::int64_t codigo = jl::inteiro(t, "Codigo", 0);
@@ -315,10 +313,11 @@ bool CatalogoErp::TabeladePreco(StatusDados& Status, std::string& erro) {
                                                {"PVALOR", preco(item, "Valor", registro)}});
                          }
                      }};
-    return executarEntidade(dm_, tabelas,
-                            ErpClient(dm_.erpConfig())
-                                .post("RetornaTabelasDePrecoComItens?empresaCodigo=1", CorpoComum(), s.token),
-                            Status, erro);
+    return executarEntidade(
+        dm_, tabelas,
+        ErpClient(dm_.erpConfig())
+            .post("RetornaTabelasDePrecoComItens?empresaCodigo=1", CorpoComum(sessao_), s.token),
+        Status, erro);
 }
 
 } // namespace mvf

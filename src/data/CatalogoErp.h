@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/StatusDados.h"
+#include "data/TUsuarioLogado.h"
 
 #include <string>
 
@@ -8,10 +9,10 @@ namespace mvf {
 
 class T_dmDados;
 
-// Fetch-and-store of the five catalogue entities.
+// Fetch-and-store of the five catalogue entities on behalf of a session (token and company).
 class CatalogoErp {
 public:
-    explicit CatalogoErp(T_dmDados& dm) : dm_(dm) {}
+    CatalogoErp(T_dmDados& dm, const TUsuarioLogado& sessao) : dm_(dm), sessao_(sessao) {}
 
     bool Vendedores(StatusDados& Status, std::string& erro);
     bool FormadePagamento(StatusDados& Status, std::string& erro);
@@ -20,10 +21,11 @@ public:
     bool TabeladePreco(StatusDados& Status, std::string& erro);
 
     // The body of the POST requests: identificacao, configuracaoinicial, empresacodigo.
-    static std::string CorpoComum();
+    static std::string CorpoComum(const TUsuarioLogado& sessao);
 
 private:
     T_dmDados& dm_;
+    const TUsuarioLogado& sessao_;
 };
 
 } // namespace mvf

@@ -12,7 +12,8 @@ std::string LoginErp::CorpoLogin(const std::string& Login, const std::string& Se
     return JsonObjetoDeTextos({{"login", Login}, {"senha", Senha}});
 }
 
-bool LoginErp::RetornaUsuario(const std::string& Login, const std::string& Senha, std::string& erro) {
+bool LoginErp::RetornaUsuario(const std::string& Login, const std::string& Senha, TUsuarioLogado& sessao,
+                              std::string& erro) {
     erro.clear();
     dm_.LoginValidado("N");
     const std::string corpo = CorpoLogin(Login, Senha);
@@ -44,7 +45,7 @@ bool LoginErp::RetornaUsuario(const std::string& Login, const std::string& Senha
         std::string numero = jl::texto(r, "EmpresaEnderecoNumero");
         if (!dm_.GravarRetornaUsuario(Login, Senha, razao, fantasia, acessaVendas, acessaGerencial,
                                       permiteAlterar, token, id, grupo, empresa, cnpj, telefone, endereco,
-                                      bairro, cidade, uf, numero, erro))
+                                      bairro, cidade, uf, numero, sessao, erro))
             return false;
         dm_.LoginValidado("S");
         return true;

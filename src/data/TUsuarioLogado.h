@@ -42,8 +42,10 @@ struct TUsuarioLogado {
     friend bool operator==(const TUsuarioLogado&, const TUsuarioLogado&) = default;
 };
 
-// A copy of the program-wide record (`UsuarioLogado`). The UI thread and the workers read and
-// replace it at once, so it is only reached through copies taken under a lock; Tutil changes it.
+// A copy of the program-wide record (`UsuarioLogado`): the session of the GUI and of the command
+// line, read at their edges and handed to the data module's calls. The UI thread and the workers
+// read and replace it at once, so it is only reached through copies taken under a lock; Tutil
+// changes it.
 TUsuarioLogado UsuarioLogado();
 
 } // namespace mvf

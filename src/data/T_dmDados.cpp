@@ -144,9 +144,9 @@ void T_dmDados::salvarBancoConfig(const std::string& LoNome) {
     Tutil::setNomeBanco(LoNome);
 }
 
-TUsuarioLogado T_dmDados::CarregarUsuarioLogado() {
-    TUsuarioLogado usuario;
-    try {
+void T_dmDados::CarregarUsuarioLogado(TUsuarioLogado& usuario) {
+    usuario = TUsuarioLogado{};
+    {
         auto query = getInstanciaQuery();
         query->setSQL(
             "SELECT DATA_SINCRONIA,OLHO_ABERTO,GRUPO_EMPRESA_ID,ACESSA_GERENCIAL,CONFIG_INICIAL,"
@@ -177,27 +177,21 @@ TUsuarioLogado T_dmDados::CarregarUsuarioLogado() {
         if (usuario.UltimaSinc != "00/00/0000 00:00:00")
             usuario.Alerta = "Última sincronzação : " + dateTimeToDisplay(textToDateTime(usuario.UltimaSinc));
         usuario.cidade = campo("CIDADE").asString();
-    } catch (...) {
-        Tutil::setUsuario(usuario);
-        throw;
     }
-    Tutil::setUsuario(usuario);
-    return usuario;
 }
 
-bool T_dmDados::RetornaUsuario(const std::string& Login, const std::string& Senha, std::string& erro) {
-    return LoginErp(*this).RetornaUsuario(Login, Senha, erro);
+bool T_dmDados::RetornaUsuario(const std::string& Login, const std::string& Senha, TUsuarioLogado& sessao,
+                               std::string& erro) {
+    return LoginErp(*this).RetornaUsuario(Login, Senha, sessao, erro);
 }
 
-bool T_dmDados::GravarRetornaUsuario(const std::string& Login, const std::string& Senha,
-                                     const std::string& razao, const std::string& fantasia,
-                                     const std::string& acessavendas, const std::string& acessagerencial,
-                                     const std::string& PermiteAlterarValor, const std::string& token,
-                                     std::int64_t id_marivelta, std::int64_t grupoid,
-                                     std::int64_t empresacodigo, const std::string& Cnpj,
-                                     const std::string& Telefone, const std::string& Endereco,
-                                     const std::string& Bairro, const std::string& cidade,
-                                     const std::string& uf, const std::string& Numero, std::string& erro) {
+bool T_dmDados::GravarRetornaUsuario(
+    const std::string& Login, const std::string& Senha, const std::string& razao, const std::string& fantasia,
+    const std::string& acessavendas, const std::string& acessagerencial,
+    const std::string& PermiteAlterarValor, const std::string& token, std::int64_t id_marivelta,
+    std::int64_t grupoid, std::int64_t empresacodigo, const std::string& Cnpj, const std::string& Telefone,
+    const std::string& Endereco, const std::string& Bairro, const std::string& cidade, const std::string& uf,
+    const std::string& Numero, TUsuarioLogado& sessao, std::string& erro) {
     erro.clear();
     try {
         auto query = getInstanciaQuery();
@@ -228,15 +222,14 @@ bool T_dmDados::GravarRetornaUsuario(const std::string& Login, const std::string
         query->paramText("PPERMITE_ALTERAR_VALOR", PermiteAlterarValor);
         query->paramInteger("PGRUPO_EMPRESA_ID", grupoid);
         query->paramInteger("PEMPRESA_CODIGO", empresacodigo);
-        if (query->execSQL() > 0)
-            Tutil::alterarUsuario([&](TUsuarioLogado& u) {
-                u.NomeLogin = Login;
-                u.senha = Senha;
-                u.Fantasia = fantasia;
-                u.Token = token;
-                u.CodigoEmpresa = empresacodigo;
-                u.Codigogrupo = grupoid;
-            });
+        if (query->execSQL() > 0) {
+            sessao.NomeLogin = Login;
+            sessao.senha = Senha;
+            sessao.Fantasia = fantasia;
+            sessao.Token = token;
+            sessao.CodigoEmpresa = empresacodigo;
+            sessao.Codigogrupo = grupoid;
+        }
         return true;
     } catch (const std::exception& e) {
         erro = std::string("Erro : ") + e.what();
@@ -244,40 +237,41 @@ bool T_dmDados::GravarRetornaUsuario(const std::string& Login, const std::string
     }
 }
 
-bool T_dmDados::GetDados(const std::string& LoDados, StatusDados& Status, std::string& erro) {
+bool T_dmDados::GetDados(const std::string& LoDados, const TUsuarioLogado& sessao, StatusDados& Status,
+                         std::string& erro) {
     erro.clear();
     if (LoDados == "Vendedores")
-        return Vendedores(Status, erro);
+        return Vendedores(sessao, Status, erro);
     if (LoDados == "Formas de pagamento")
-        return FormadePagamento(Status, erro);
+        return FormadePagamento(sessao, Status, erro);
     if (LoDados == "Clientes")
-        return Clientes(Status, erro);
+        return Clientes(sessao, Status, erro);
     if (LoDados == "Produtos")
-        return Produtos(Status, erro);
+        return Produtos(sessao, Status, erro);
     if (LoDados == "Tabela de preço")
-        return TabeladePreco(Status, erro);
+        return TabeladePreco(sessao, Status, erro);
     erro = "EndPoint não encontrado";
     return false;
 }
 
-bool T_dmDados::Vendedores(StatusDados& Status, std::string& erro) {
-    return CatalogoErp(*this).Vendedores(Status, erro);
+bool T_dmDados::Vendedores(const TUsuarioLogado& sessao, StatusDados& Status, std::string& erro) {
+    return CatalogoErp(*this, sessao).Vendedores(Status, erro);
 }
 
-bool T_dmDados::FormadePagamento(StatusDados& Status, std::string& erro) {
-    return CatalogoErp(*this).FormadePagamento(Status, erro);
+bool T_dmDados::FormadePagamento(const TUsuarioLogado& sessao, StatusDados& Status, std::string& erro) {
+    return CatalogoErp(*this, sessao).FormadePagamento(Status, erro);
 }
 
-bool T_dmDados::Clientes(StatusDados& Status, std::string& erro) {
-    return CatalogoErp(*this).Clientes(Status, erro);
+bool T_dmDados::Clientes(const TUsuarioLogado& sessao, StatusDados& Status, std::string& erro) {
+    return CatalogoErp(*this, sessao).Clientes(Status, erro);
 }
 
-bool T_dmDados::Produtos(StatusDados& Status, std::string& erro) {
-    return CatalogoErp(*this).Produtos(Status, erro);
+bool T_dmDados::Produtos(const TUsuarioLogado& sessao, StatusDados& Status, std::string& erro) {
+    return CatalogoErp(*this, sessao).Produtos(Status, erro);
 }
 
-bool T_dmDados::TabeladePreco(StatusDados& Status, std::string& erro) {
-    return CatalogoErp(*this).TabeladePreco(Status, erro);
+bool T_dmDados::TabeladePreco(const TUsuarioLogado& sessao, StatusDados& Status, std::string& erro) {
+    return CatalogoErp(*this, sessao).TabeladePreco(Status, erro);
 }
 
 void T_dmDados::ExecutarScriptCidades() {
@@ -291,23 +285,24 @@ void T_dmDados::ExecutarScriptCidades() {
     transacao.concluir();
 }
 
-void T_dmDados::SincronizaDados(StatusDados& Status) {
+void T_dmDados::SincronizaDados(TUsuarioLogado& sessao, StatusDados& Status) {
     auto status = [&Status](const std::string& texto) {
         if (Status.setTexto)
             Status.setTexto(texto);
     };
     status("Obtendo autorização...");
-    TUsuarioLogado usuario = UsuarioLogado();
     std::string erro;
-    if (!RetornaUsuario(usuario.NomeLogin, usuario.senha, erro))
+    const std::string login = sessao.NomeLogin;
+    const std::string senha = sessao.senha;
+    if (!RetornaUsuario(login, senha, sessao, erro))
         throw std::runtime_error(erro);
     for (const char* entidade :
          {"Vendedores", "Formas de pagamento", "Clientes", "Produtos", "Tabela de preço"}) {
         status(std::string(entidade) + "...");
-        if (!GetDados(entidade, Status, erro))
+        if (!GetDados(entidade, sessao, Status, erro))
             throw std::runtime_error(erro);
     }
-    if (UsuarioLogado().ConfigInicial != "false") {
+    if (sessao.ConfigInicial != "false") {
         status("Cidades...");
         ExecutarScriptCidades();
     }

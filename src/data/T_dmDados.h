@@ -55,13 +55,15 @@ public:
     // Writes key BANCO of section CONFIG in config.ini beside banco.db.
     void salvarBancoConfig(const std::string& LoNome);
 
-    // The database half of paramentrosInicias: reads the CONFIG row into a fresh record and
-    // installs it with Tutil::setUsuario, also when the reading fails part-way (then the
-    // error is raised again after the install). Returns the record installed.
-    TUsuarioLogado CarregarUsuarioLogado();
+    // The database half of paramentrosInicias: reads the CONFIG row into `usuario`, starting from
+    // an empty record. When the reading fails part-way, what was read stays and the error is
+    // raised.
+    void CarregarUsuarioLogado(TUsuarioLogado& usuario);
 
+    // The ERP calls take the session (the logged-in user record) explicitly; a login updates it.
     // ERP login (any thread). True when accepted and stored; false with the user message in erro.
-    bool RetornaUsuario(const std::string& Login, const std::string& Senha, std::string& erro);
+    bool RetornaUsuario(const std::string& Login, const std::string& Senha, TUsuarioLogado& sessao,
+                        std::string& erro);
     bool GravarRetornaUsuario(const std::string& Login, const std::string& Senha, const std::string& razao,
                               const std::string& fantasia, const std::string& acessavendas,
                               const std::string& acessagerencial, const std::string& PermiteAlterarValor,
@@ -69,27 +71,28 @@ public:
                               std::int64_t empresacodigo, const std::string& Cnpj,
                               const std::string& Telefone, const std::string& Endereco,
                               const std::string& Bairro, const std::string& cidade, const std::string& uf,
-                              const std::string& Numero, std::string& erro);
+                              const std::string& Numero, TUsuarioLogado& sessao, std::string& erro);
 
     // Catalogue (any thread, normally a worker). GetDados dispatches by exact name:
     // "Vendedores", "Formas de pagamento", "Clientes", "Produtos", "Tabela de preço";
     // another name gives false with "EndPoint não encontrado". A non-200 answer gives false
     // with its "Message"; other failures raise std::exception with their message.
-    bool GetDados(const std::string& LoDados, StatusDados& Status, std::string& erro);
-    bool Vendedores(StatusDados& Status, std::string& erro);
-    bool FormadePagamento(StatusDados& Status, std::string& erro);
-    bool Clientes(StatusDados& Status, std::string& erro);
-    bool Produtos(StatusDados& Status, std::string& erro);
-    bool TabeladePreco(StatusDados& Status, std::string& erro);
+    bool GetDados(const std::string& LoDados, const TUsuarioLogado& sessao, StatusDados& Status,
+                  std::string& erro);
+    bool Vendedores(const TUsuarioLogado& sessao, StatusDados& Status, std::string& erro);
+    bool FormadePagamento(const TUsuarioLogado& sessao, StatusDados& Status, std::string& erro);
+    bool Clientes(const TUsuarioLogado& sessao, StatusDados& Status, std::string& erro);
+    bool Produtos(const TUsuarioLogado& sessao, StatusDados& Status, std::string& erro);
+    bool TabeladePreco(const TUsuarioLogado& sessao, StatusDados& Status, std::string& erro);
     // The fixed city script (5,563 rows) in one execution; nothing stays on failure.
     void ExecutarScriptCidades();
 
-    // The worker's part of a full synchronisation: log in again with the record's stored
-    // credentials, fetch the five entities, and on the first run (record's ConfigInicial not
-    // "false") the cities. Status.setTexto receives the status-line texts in order:
+    // The worker's part of a full synchronisation: log in again with the session's stored
+    // credentials (updating it), fetch the five entities, and on the first run (session's
+    // ConfigInicial not "false") the cities. Status.setTexto receives the status-line texts in order:
     // "Obtendo autorização...", "Vendedores...", progress lines, ..., "Cidades...".
     // Raises std::runtime_error with the user message on any failure.
-    void SincronizaDados(StatusDados& Status);
+    void SincronizaDados(TUsuarioLogado& sessao, StatusDados& Status);
     // The database part of the finishing step: CONFIG_INICIAL "false" and DATA_SINCRONIA now.
     // Returns GetUltimaSincronia() for the last-synchronisation labels.
     std::string ConcluirSincronizacao();

@@ -36,9 +36,15 @@ void Tutil::setUsuario(const TUsuarioLogado& usuario) {
     storedUser() = usuario;
 }
 
-void Tutil::alterarUsuario(const std::function<void(TUsuarioLogado&)>& alteracao) {
-    std::lock_guard<std::mutex> guard(userMutex());
-    alteracao(storedUser());
+void Tutil::comUsuario(const std::function<void(TUsuarioLogado&)>& operacao) {
+    TUsuarioLogado usuario = UsuarioLogado();
+    try {
+        operacao(usuario);
+    } catch (...) {
+        setUsuario(usuario);
+        throw;
+    }
+    setUsuario(usuario);
 }
 
 void Tutil::setNomeBanco(const std::string& nome) {

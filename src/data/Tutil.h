@@ -15,8 +15,10 @@ public:
 
     // Replaces the program-wide logged-in user record with a copy of the given one.
     static void setUsuario(const TUsuarioLogado& usuario);
-    // Changes some fields of the record in one step (a login updates a few of them).
-    static void alterarUsuario(const std::function<void(TUsuarioLogado&)>& alteracao);
+    // Runs `operacao` on a copy of the program-wide record and installs the copy afterwards, also
+    // when the operation raises (a reading that fails part-way keeps what it read). The record is
+    // not locked meanwhile, so a login may take its time.
+    static void comUsuario(const std::function<void(TUsuarioLogado&)>& operacao);
 
     // The database name kept by salvarBancoConfig; nothing else reads it.
     static void setNomeBanco(const std::string& nome);

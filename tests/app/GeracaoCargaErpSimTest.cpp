@@ -11,6 +11,7 @@
 #include "core/IniFile.h"
 #include "data/TUsuarioLogado.h"
 #include "data/T_dmDados.h"
+#include "data/Tutil.h"
 #include "support/ErpSimProcesso.h"
 #include "support/RelogioMonitorFalso.h"
 #include "support/TempDir.h"
@@ -75,7 +76,10 @@ protected:
         dados.erpConfig().baseUrl = erp->url();
         dados.erpConfig().caFile = erp->ca().string();
         std::string erro;
-        ASSERT_TRUE(dados.RetornaUsuario("demo", "demo", erro)) << erro;
+        bool aceito = false;
+        Tutil::comUsuario(
+            [&](TUsuarioLogado& sessao) { aceito = dados.RetornaUsuario("demo", "demo", sessao, erro); });
+        ASSERT_TRUE(aceito) << erro;
         ASSERT_EQ(UsuarioLogado().NomeLogin, "demo");
         paginas = aplicacao->Paginas();
         aplicacao->Iniciar();

@@ -38,7 +38,7 @@ protected:
     Catalogo() { entrar(); }
 
     bool obter(const std::string& entidade, std::string& erro) {
-        return dm.GetDados(entidade, gravado.status, erro);
+        return dm.GetDados(entidade, sessao, gravado.status, erro);
     }
     void obterOk(const std::string& entidade) {
         std::string erro;
@@ -58,7 +58,7 @@ json produto(int codigo, json extra = json::object()) {
 
 TEST_F(Catalogo, SincronizacaoCompletaEmBancoNovo) {
     StatusGravado s;
-    dm.SincronizaDados(s.status);
+    dm.SincronizaDados(sessao, s.status);
     EXPECT_EQ(valor("SELECT count(*) FROM VENDEDOR"), "5");
     EXPECT_EQ(valor("SELECT count(*) FROM FORMA_PAGAMENTO"), "6");
     EXPECT_EQ(valor("SELECT count(*) FROM CLIENTE"), "30");
@@ -104,11 +104,12 @@ TEST_F(Catalogo, SincronizacaoCompletaEmBancoNovo) {
         << ultima;
     EXPECT_NE(ultima, "Data da ultima sicronização : 01/01/2020 10:00:00");
     EXPECT_EQ(valor("SELECT CONFIG_INICIAL FROM CONFIG"), "false");
-    EXPECT_EQ(dm.CarregarUsuarioLogado().ConfigInicial, "false");
+    dm.CarregarUsuarioLogado(sessao); // as the finishing step does
+    EXPECT_EQ(sessao.ConfigInicial, "false");
 
     // The second run leaves the cities alone.
     StatusGravado segunda;
-    dm.SincronizaDados(segunda.status);
+    dm.SincronizaDados(sessao, segunda.status);
     EXPECT_FALSE(segunda.recebeu("Cidades..."));
     EXPECT_EQ(valor("SELECT count(*) FROM CIDADE"), "5563");
     EXPECT_EQ(valor("SELECT count(*) FROM PRODUTO"), "300");
@@ -427,7 +428,7 @@ TEST_F(Catalogo, SincronizacaoQueFalhaNaoMexeNoEstado) {
     falha("RetornaTodosProdutos", "queda");
     StatusGravado s;
     try {
-        dm.SincronizaDados(s.status);
+        dm.SincronizaDados(sessao, s.status);
         FAIL();
     } catch (const std::exception& e) {
         EXPECT_EQ(std::string(e.what()).rfind("REST", 0), 0u) << e.what();
@@ -440,7 +441,7 @@ TEST_F(Catalogo, SincronizacaoQueFalhaNaoMexeNoEstado) {
     falha("RetornaTodosProdutos", "nenhuma");
     falha("retornausuario", "401");
     try {
-        dm.SincronizaDados(s.status);
+        dm.SincronizaDados(sessao, s.status);
         FAIL();
     } catch (const std::exception& e) {
         EXPECT_STREQ(e.what(), "Usuário ou senha inválidos!");
@@ -527,7 +528,7 @@ TEST_F(CatalogoLimites, RespostaMaiorQueOLimiteParaSemGravarNada) {
     StatusDados status;
     std::string erro;
     try {
-        dm.GetDados("Produtos", status, erro);
+        dm.GetDados("Produtos", sessao, status, erro);
         FAIL();
     } catch (const std::exception& e) {
         EXPECT_EQ(std::string(e.what()).rfind("REST", 0), 0u) << e.what();

@@ -3,7 +3,6 @@
 #include "BancoTeste.h"
 
 #include "data/ErpClient.h"
-#include "data/Tutil.h"
 #include "support/ErpSimProcesso.h"
 
 #include <nlohmann/json.hpp>
@@ -16,9 +15,8 @@ protected:
     ErpTeste() : sim(MVF_ERP_SIM, dir / "cert") {
         dm.erpConfig().baseUrl = sim.url();
         dm.erpConfig().caFile = sim.ca().string();
-        dm.CarregarUsuarioLogado();
+        dm.CarregarUsuarioLogado(sessao);
     }
-    ~ErpTeste() override { Tutil::setUsuario(TUsuarioLogado{}); }
 
     ErpClient controle() const {
         ErpConfig c;
@@ -48,10 +46,12 @@ protected:
 
     void entrar(const std::string& login = "demo", const std::string& senha = "demo") {
         std::string erro;
-        ASSERT_TRUE(dm.RetornaUsuario(login, senha, erro)) << erro;
+        ASSERT_TRUE(dm.RetornaUsuario(login, senha, sessao, erro)) << erro;
     }
 
     ErpSimProcesso sim;
+    // The session the ERP calls are made with, as the program's edge would hand it over.
+    TUsuarioLogado sessao;
 };
 
 } // namespace mvf::test

@@ -12,7 +12,7 @@ const std::string semRede = "falha na conexão com o servidor, verifique sua red
 
 TEST_F(Login, AceitoGravaConfigERegistro) {
     std::string erro = "lixo";
-    ASSERT_TRUE(dm.RetornaUsuario("demo", "demo", erro));
+    ASSERT_TRUE(dm.RetornaUsuario("demo", "demo", sessao, erro));
     EXPECT_EQ(erro, "");
     EXPECT_EQ(
         valor(
@@ -27,7 +27,7 @@ TEST_F(Login, AceitoGravaConfigERegistro) {
     EXPECT_EQ(valor("SELECT typeof(ID_MARIVELTA) || typeof(EMPRESA_CODIGO) FROM CONFIG"), "integerinteger");
     const std::string token = valor("SELECT TOKEN FROM CONFIG");
     EXPECT_EQ(token.size(), 32u);
-    TUsuarioLogado u = UsuarioLogado();
+    TUsuarioLogado u = sessao;
     EXPECT_EQ(u.NomeLogin, "demo");
     EXPECT_EQ(u.senha, "demo");
     EXPECT_EQ(u.Fantasia, "Mercado Demonstração Ltda");
@@ -52,7 +52,7 @@ TEST_F(Login, OutroUsuarioSubstituiOsDadosComPadroesETextosDeNumeros) {
     entrar();
     const std::string senha = "pão-de-açúcar€";
     std::string erro;
-    ASSERT_TRUE(dm.RetornaUsuario("maria", senha, erro)) << erro;
+    ASSERT_TRUE(dm.RetornaUsuario("maria", senha, sessao, erro)) << erro;
     // No "Id", "EmpresaCNPJ", "EmpresaTelefone"; null group; number and Booleans as texts.
     EXPECT_EQ(
         valor("SELECT LOGIN || '|' || SENHA || '|' || FANTASIA || '|' || ACESSA_VENDA || '|' || "
@@ -60,8 +60,8 @@ TEST_F(Login, OutroUsuarioSubstituiOsDadosComPadroesETextosDeNumeros) {
               "GRUPO_EMPRESA_ID || '|' || EMPRESA_CODIGO || '|' || CNPJ || '|' || TELEFONE || '|' || NUMERO "
               "FROM CONFIG"),
         "maria|" + senha + "|Padaria \"Pão Quente\"|false|false|N|0|0|2|||12");
-    EXPECT_EQ(UsuarioLogado().CodigoEmpresa, 2);
-    EXPECT_EQ(UsuarioLogado().senha, senha);
+    EXPECT_EQ(sessao.CodigoEmpresa, 2);
+    EXPECT_EQ(sessao.senha, senha);
     // The body is plain ASCII: everything above 127 travels as \u escapes.
     const std::string corpo = requisicoes().back()["corpo"];
     EXPECT_EQ(corpo, R"({"login":"maria","senha":"p\u00E3o-de-a\u00E7\u00FAcar\u20AC"})");
@@ -75,13 +75,13 @@ TEST_F(Login, CorpoEscapaControlesAspasEForaDoBmp) {
 TEST_F(Login, SenhaRecusadaMantemOsDadosAnteriores) {
     entrar();
     const std::string antes = valor("SELECT LOGIN || TOKEN || FANTASIA FROM CONFIG");
-    const TUsuarioLogado registro = UsuarioLogado();
+    const TUsuarioLogado registro = sessao;
     std::string erro;
-    EXPECT_FALSE(dm.RetornaUsuario("demo", "errada", erro));
+    EXPECT_FALSE(dm.RetornaUsuario("demo", "errada", sessao, erro));
     EXPECT_EQ(erro, "Usuário ou senha inválidos!");
     EXPECT_EQ(valor("SELECT LOGIN_VALIDO FROM CONFIG"), "N");
     EXPECT_EQ(valor("SELECT LOGIN || TOKEN || FANTASIA FROM CONFIG"), antes);
-    EXPECT_EQ(UsuarioLogado(), registro);
+    EXPECT_EQ(sessao, registro);
 }
 
 struct FalhaLogin {
@@ -102,7 +102,7 @@ TEST_P(LoginComFalha, TerminaNaMensagemCertaSemMudarNada) {
     const std::string antes = valor("SELECT LOGIN || TOKEN FROM CONFIG");
     falha("retornausuario", GetParam().tipo);
     std::string erro;
-    EXPECT_FALSE(dm.RetornaUsuario("demo", "demo", erro));
+    EXPECT_FALSE(dm.RetornaUsuario("demo", "demo", sessao, erro));
     EXPECT_EQ(erro.substr(0, GetParam().erroEsperado.size()), GetParam().erroEsperado) << erro;
     EXPECT_EQ(valor("SELECT LOGIN_VALIDO FROM CONFIG"), "N");
     EXPECT_EQ(valor("SELECT LOGIN || TOKEN FROM CONFIG"), antes);
@@ -120,16 +120,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Login, ServidorForaDoArOuCertificadoNaoConfiavel) {
     std::string erro;
     dm.erpConfig().caFile.clear();
-    EXPECT_FALSE(dm.RetornaUsuario("demo", "demo", erro));
+    EXPECT_FALSE(dm.RetornaUsuario("demo", "demo", sessao, erro));
     EXPECT_EQ(erro, semRede) << "the stand-in's own certificate is not trusted by default";
 
     dm.erpConfig().caFile = (dir / "nao-existe.pem").string();
-    EXPECT_FALSE(dm.RetornaUsuario("demo", "demo", erro));
+    EXPECT_FALSE(dm.RetornaUsuario("demo", "demo", sessao, erro));
     EXPECT_EQ(erro, semRede);
 
     dm.erpConfig().caFile = sim.ca().string();
     sim.parar();
-    EXPECT_FALSE(dm.RetornaUsuario("demo", "demo", erro));
+    EXPECT_FALSE(dm.RetornaUsuario("demo", "demo", sessao, erro));
     EXPECT_EQ(erro, semRede);
     EXPECT_EQ(valor("SELECT LOGIN_VALIDO FROM CONFIG"), "N");
 }
@@ -138,7 +138,7 @@ TEST_F(Login, RespostaLentaEsgotaOTempoDeLeitura) {
     dm.erpConfig().readTimeoutMs = 1000;
     falha("retornausuario", "lento", 5);
     std::string erro;
-    EXPECT_FALSE(dm.RetornaUsuario("demo", "demo", erro));
+    EXPECT_FALSE(dm.RetornaUsuario("demo", "demo", sessao, erro));
     EXPECT_EQ(erro, semRede);
 }
 
@@ -157,10 +157,10 @@ TEST_F(Login, FalhaAoGravarDevolveErroDoBanco) {
         "CREATE TRIGGER RECUSA BEFORE UPDATE OF TOKEN ON CONFIG BEGIN SELECT RAISE(ABORT, 'disco cheio'); "
         "END;");
     std::string erro;
-    EXPECT_FALSE(dm.RetornaUsuario("demo", "demo", erro));
+    EXPECT_FALSE(dm.RetornaUsuario("demo", "demo", sessao, erro));
     EXPECT_EQ(erro, "Erro : disco cheio");
     EXPECT_EQ(valor("SELECT LOGIN_VALIDO FROM CONFIG"), "N");
-    EXPECT_EQ(UsuarioLogado().Token, "");
+    EXPECT_EQ(sessao.Token, "");
 }
 
 TEST(TraduzirErroConexao, SoAPrimeiraPalavraRestViraFalhaDeRede) {

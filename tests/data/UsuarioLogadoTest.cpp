@@ -14,6 +14,12 @@ protected:
     UsuarioDoConfig() { Tutil::setUsuario(TUsuarioLogado{}); }
     ~UsuarioDoConfig() override { Tutil::setUsuario(TUsuarioLogado{}); }
     ScopedLocale locale{Locale::brazilian()};
+
+    TUsuarioLogado carregar() {
+        TUsuarioLogado u;
+        dm.CarregarUsuarioLogado(u);
+        return u;
+    }
 };
 
 TEST_F(UsuarioDoConfig, LinhaConfigViraORegistroComoAMapeiaATabela) {
@@ -24,8 +30,8 @@ TEST_F(UsuarioDoConfig, LinhaConfigViraORegistroComoAMapeiaATabela) {
         "GRUPO_EMPRESA_ID=9, ACESSA_GERENCIAL='true', NOME_VENDEDOR_PADRAO='Zé', UF='ES', "
         "DATA_SINCRONIA='05/03/2024 08:09:10', CIDADE='Vitória', RAZAO='Maria Silva', TOKEN='tk', "
         "ID_MARIVELTA=44");
-    TUsuarioLogado u = dm.CarregarUsuarioLogado();
-    EXPECT_EQ(u, UsuarioLogado());
+    TUsuarioLogado u = carregar();
+    EXPECT_EQ(UsuarioLogado(), TUsuarioLogado{}) << "the data module leaves the program-wide record alone";
     EXPECT_EQ(u.ConfigInicial, "false");
     EXPECT_EQ(u.Identificador, "ABC123");
     EXPECT_EQ(u.NomeLogin, "maria");
@@ -54,7 +60,7 @@ TEST_F(UsuarioDoConfig, LinhaConfigViraORegistroComoAMapeiaATabela) {
 }
 
 TEST_F(UsuarioDoConfig, NulosViramVazioEZero) {
-    TUsuarioLogado u = dm.CarregarUsuarioLogado();
+    TUsuarioLogado u = carregar();
     EXPECT_EQ(u.NomeLogin, "");
     EXPECT_EQ(u.Id_vendedor, 0);
     EXPECT_EQ(u.CodigoEmpresa, 0);
@@ -65,13 +71,17 @@ TEST_F(UsuarioDoConfig, NulosViramVazioEZero) {
 
 TEST_F(UsuarioDoConfig, AlertaFicaVazioComADataZerada) {
     executar("UPDATE CONFIG SET DATA_SINCRONIA='00/00/0000 00:00:00'");
-    EXPECT_EQ(dm.CarregarUsuarioLogado().Alerta, "");
+    EXPECT_EQ(carregar().Alerta, "");
 }
 
 TEST_F(UsuarioDoConfig, FalhaNoMeioInstalaOQueFoiLidoELevantaOErro) {
-    Tutil::alterarUsuario([](TUsuarioLogado& u) { u.Token = "antigo"; });
+    TUsuarioLogado antigo;
+    antigo.Token = "antigo";
+    Tutil::setUsuario(antigo);
     executar("UPDATE CONFIG SET LOGIN='maria', DATA_SINCRONIA='não é data'");
-    EXPECT_THROW(dm.CarregarUsuarioLogado(), std::exception);
+    // As the window's edge reads the stored login into the program-wide record.
+    EXPECT_THROW(Tutil::comUsuario([this](TUsuarioLogado& u) { dm.CarregarUsuarioLogado(u); }),
+                 std::exception);
     TUsuarioLogado u = UsuarioLogado();
     EXPECT_EQ(u.NomeLogin, "maria");
     EXPECT_EQ(u.Token, "") << "the record is replaced as a whole";
@@ -91,9 +101,9 @@ TEST(TextoBooleano, ComoOTextoDoAcessoGerencialELido) {
 
 TEST_F(UsuarioDoConfig, AcessoGerencialVazioEFalso) {
     executar("UPDATE CONFIG SET ACESSA_GERENCIAL=''");
-    EXPECT_FALSE(dm.CarregarUsuarioLogado().AcessoGerencial);
+    EXPECT_FALSE(carregar().AcessoGerencial);
     executar("UPDATE CONFIG SET ACESSA_GERENCIAL='True'");
-    EXPECT_TRUE(dm.CarregarUsuarioLogado().AcessoGerencial);
+    EXPECT_TRUE(carregar().AcessoGerencial);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "data/StatusDados.h"
 #include "data/TUsuarioLogado.h"
 #include "data/T_dmDados.h"
+#include "data/Tutil.h"
 
 namespace mvf {
 
@@ -22,8 +23,13 @@ void ServicosCargaDados::paramentrosInicias() {
 }
 
 bool ServicosCargaDados::RetornaUsuario(std::string& erro) {
-    TUsuarioLogado usuario = UsuarioLogado();
-    return dados_.RetornaUsuario(usuario.NomeLogin, usuario.senha, erro);
+    bool aceito = false;
+    Tutil::comUsuario([&](TUsuarioLogado& sessao) {
+        const std::string login = sessao.NomeLogin;
+        const std::string senha = sessao.senha;
+        aceito = dados_.RetornaUsuario(login, senha, sessao, erro);
+    });
+    return aceito;
 }
 
 bool ServicosCargaDados::GetDadosProdutos(std::string& erro) {
@@ -31,7 +37,7 @@ bool ServicosCargaDados::GetDadosProdutos(std::string& erro) {
     status.setTexto = [this](const std::string& texto) { avisos_.TextoStatus(texto); };
     status.produtosAtualizados = [this](int, const std::string& linha) { avisos_.LinhaLog(linha); };
     status.Tag = tag_.load();
-    bool ok = dados_.GetDados("Produtos", status, erro);
+    bool ok = dados_.GetDados("Produtos", UsuarioLogado(), status, erro);
     if (status.Tag > 0)
         tag_.store(status.Tag);
     return ok;

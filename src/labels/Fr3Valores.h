@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+// How template attribute values are spelled: numbers with a point or a comma, Delphi colour
+// numbers, Booleans, and the unit of object geometry (pixels at 96 dpi).
+namespace mvf::labels::fr3 {
+
+constexpr double kPixelsPorMm = 96.0 / 25.4;
+
+inline double pixelsParaMm(double px) {
+    return px / kPixelsPorMm;
+}
+inline double mmParaPixels(double mm) {
+    return mm * kPixelsPorMm;
+}
+
+// A decimal number written with a point or, as older engine versions did, a comma. Empty,
+// malformed, infinite and NaN text gives nothing.
+std::optional<double> numero(const QString& texto);
+// The number, or `padrao` when the text is not one.
+double numeroOu(const QString& texto, double padrao);
+// Shortest text that reads back as the same number, with a point (what newer versions write).
+QString textoNumero(double valor);
+
+// "True"/"False" (any case), "1"/"0"; anything else gives `padrao`.
+bool booleano(const QString& texto, bool padrao);
+inline QString textoBooleano(bool v) {
+    return v ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// A Delphi colour number (0x00BBGGRR; negative values are system colours; 536870911 is none).
+// "None" comes back as a transparent colour; text that is not a number gives `padrao`.
+QColor cor(const QString& texto, const QColor& padrao);
+QString textoCor(const QColor& cor);
+
+} // namespace mvf::labels::fr3
