@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libzint-dev libx11-dev libxtst-dev
   xvfb xauth ccache clang-format
-  fonts-liberation2
+  fonts-noto-color-emoji qt6-translations-l10n fonts-liberation2
 )
 if [ "${MVF_WINDOWS:-1}" = "1" ]; then
   packages+=(g++-mingw-w64-x86-64-posix wine64)

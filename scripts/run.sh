@@ -4,8 +4,13 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-MVF_BUILD_TYPE="${MVF_BUILD_TYPE:-Release}" MVF_BUILD_DIR="${MVF_BUILD_DIR:-$root/build-demo}" "$root/scripts/build.sh"
 build="${MVF_BUILD_DIR:-$root/build-demo}"
+# Only what the demo runs: the tests and benchmarks are built by scripts/test.sh.
+targets=(MariveltaFerramentas mvf erp-sim scale-sim)
+if [ -d "$root/tools/caixa-sim" ]; then targets+=(caixa-sim); fi
+echo "Compilando ${targets[*]} em $build (a primeira vez leva alguns minutos)..."
+MVF_BUILD_TYPE="${MVF_BUILD_TYPE:-Release}" MVF_BUILD_DIR="$build" "$root/scripts/build.sh" "${targets[@]}"
+echo "Compilação concluída."
 export MARIVELTA_HOME="${MARIVELTA_HOME:-$root/demo}"
 mkdir -p "$MARIVELTA_HOME"
 
@@ -41,4 +46,5 @@ if [ ! -e "$MARIVELTA_HOME/etiquetas/base.fr3" ]; then
   cp "$root/data/etiquetas/base.fr3" "$MARIVELTA_HOME/etiquetas/base.fr3"
 fi
 sleep 0.5
+echo "Iniciando MariveltaFerramentas (dados em $MARIVELTA_HOME)..."
 "$build/src/app/MariveltaFerramentas"

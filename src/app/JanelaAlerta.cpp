@@ -16,7 +16,10 @@ namespace mvf {
 JanelaAlerta::JanelaAlerta(const QString& titulo, const QString& mensagem, const QColor& fundo,
                            const TemposAlerta& tempos)
     : QWidget(nullptr,
-              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+              // A tool window gets no taskbar button on Windows; on X11 only a window the window
+              // manager leaves alone is sure to stay out of every taskbar.
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                  Qt::X11BypassWindowManagerHint),
       titulo_(new QLabel(titulo, this)), mensagem_(new QLabel(mensagem, this)), fundo_(fundo),
       aparecerMs_(tempos.aparecerMs), exibirMs_(tempos.exibirMs), sumirMs_(tempos.sumirMs) {
     setObjectName("JanelaAlerta");

@@ -31,6 +31,7 @@ struct EntradaNavegacao {
     bool oculta;
     bool rodape; // docked at the bottom of the pane
     AcaoNavegacao acao;
+    std::string icone; // name of the entry's icon (see Icone); the collapsed strip shows only these
 };
 
 // The navigation pane's entries in display order.

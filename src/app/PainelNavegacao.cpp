@@ -1,5 +1,7 @@
 #include "app/PainelNavegacao.h"
 
+#include "app/Icones.h"
+
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,11 +31,10 @@ PainelNavegacao::PainelNavegacao(QWidget* parent) : QWidget(parent), hamburguer_
         b->setObjectName(QString::fromStdString(e.nome));
         b->setText(QString::fromStdString(e.texto));
         b->setToolTip(b->text());
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setIcon(Icone(QString::fromStdString(e.icone)));
+        b->setIconSize(QSize(20, 20));
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        if (e.tipo == TipoEntrada::Item)
-            b->setStyleSheet("padding-left: 28px;");
-        else
+        if (e.tipo != TipoEntrada::Item)
             grupoAtual = e.tipo == TipoEntrada::GrupoExpansivel ? b : nullptr;
         if (e.tipo == TipoEntrada::GrupoExpansivel) {
             b->setCheckable(true);
@@ -82,10 +83,19 @@ void PainelNavegacao::setGrupoAberto(const QString& nome, bool aberto) {
 }
 
 void PainelNavegacao::atualizarVisibilidade() {
-    // A collapsed pane is a strip with the hamburger only; hidden items never show.
+    // The collapsed strip shows an icon for every entry that does something, so each stays one
+    // click away; group headers have no action of their own and leave the strip. Hidden entries
+    // never show.
     for (const Botao& b : botoes_) {
-        bool visivel = !recolhido_ && !b.entrada.oculta && (!b.grupo || b.grupo->isChecked());
+        const bool item = b.entrada.tipo == TipoEntrada::Item;
+        bool visivel = !b.entrada.oculta;
+        if (recolhido_)
+            visivel = visivel && b.entrada.tipo != TipoEntrada::GrupoExpansivel;
+        else
+            visivel = visivel && (!b.grupo || b.grupo->isChecked());
         b.botao->setVisible(visivel);
+        b.botao->setToolButtonStyle(recolhido_ ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+        b.botao->setStyleSheet(!recolhido_ && item ? "padding-left: 28px;" : "");
     }
 }
 

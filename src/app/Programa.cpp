@@ -1,5 +1,6 @@
 #include "app/Programa.h"
 
+#include "app/AparenciaPrograma.h"
 #include "app/Aplicacao.h"
 #include "app/T_frmFerramentasMv.h"
 #include "core/Locale.h"
@@ -40,6 +41,7 @@ void avisarJaEmExecucao() {
 int ExecutarPrograma(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("MariveltaFerramentas");
+    PrepararAparencia(app);
     // The window's closing ends the program; notices and dialogs left on screen do not keep it up.
     QApplication::setQuitOnLastWindowClosed(false);
     Locale::setCurrent(Locale::fromSystem());

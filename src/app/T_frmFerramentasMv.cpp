@@ -213,7 +213,6 @@ void T_frmFerramentasMv::aoValidarLogin() {
 void T_frmFerramentasMv::MostrarEmPrimeiroPlano() {
     if (isMinimized())
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
-    setWindowOpacity(1.0);
     show();
     raise();
     activateWindow();

@@ -22,7 +22,7 @@ const std::string kUso =
     " [--decimal C]\n"
     "  mvf balanca ler --modelo M --porta P [--baud N] [--data N]"
     " [--paridade none|odd|even|mark|space] [--stop 1|1.5|2]"
-    " [--handshake nenhum|xonxoff|rtscts|dtrdsr] [--timeout MS]\n"
+    " [--handshake nenhum|xonxoff|rtscts|dtrdsr] [--timeout MS] [--decimal C]\n"
     "M: o número do modelo (0 a " +
     std::to_string(QuantidadeModelos - 1) + ") ou o nome (balToledo)\n";
 
@@ -93,6 +93,19 @@ void aplicarPosicoes(TBalanca& balanca, const Opcoes& o) {
         balanca.setPosFim(inteiro("--pos-fim", *v));
 }
 
+// --decimal C: the separator the weight is written with, in place of the system's.
+void aplicarDecimal(const Opcoes& o, std::optional<ScopedLocale>& guarda) {
+    auto d = o.valor("--decimal");
+    if (!d)
+        return;
+    if (d->size() != 1)
+        throw UsoInvalido("--decimal espera um único caractere");
+    Locale l = Locale::current();
+    l.decimalSeparator = (*d)[0];
+    l.thousandSeparator = l.decimalSeparator == '.' ? ',' : '.';
+    guarda.emplace(l);
+}
+
 int interpretar(const std::vector<std::string>& args) {
     const Opcoes o = opcoesDe(args, {"--modelo", {"--hex", true}, "--pos-ini", "--pos-fim", "--decimal"});
     const TBalancaModelo m = modelo(o);
@@ -103,14 +116,7 @@ int interpretar(const std::vector<std::string>& args) {
         respostas.push_back(bytesDeHex(h));
 
     std::optional<ScopedLocale> localDecimal;
-    if (auto d = o.valor("--decimal")) {
-        if (d->size() != 1)
-            throw UsoInvalido("--decimal espera um único caractere");
-        Locale l = Locale::current();
-        l.decimalSeparator = (*d)[0];
-        l.thousandSeparator = l.decimalSeparator == '.' ? ',' : '.';
-        localDecimal.emplace(l);
-    }
+    aplicarDecimal(o, localDecimal);
     TBalanca balanca;
     balanca.setModelo(m);
     aplicarPosicoes(balanca, o);
@@ -177,8 +183,10 @@ std::string umaLinha(std::string texto) {
 
 int ler(const std::vector<std::string>& args) {
     const Opcoes o = opcoesDe(args, {"--modelo", "--porta", "--baud", "--data", "--paridade", "--stop",
-                                     "--handshake", "--timeout", "--pos-ini", "--pos-fim"});
+                                     "--handshake", "--timeout", "--pos-ini", "--pos-fim", "--decimal"});
     const TBalancaModelo m = modelo(o);
+    std::optional<ScopedLocale> localDecimal;
+    aplicarDecimal(o, localDecimal);
     auto porta = o.valor("--porta");
     if (!porta)
         throw UsoInvalido("informe a porta com --porta (COM1, /dev/ttyUSB0, TCP:endereço:porta)");

@@ -10,6 +10,22 @@ namespace mvf {
 
 namespace {
 
+// Lines are built by appending: GCC 12 reports a false -Wrestrict on "text" + std::string in
+// optimised builds.
+std::string keyLine(const std::string& key, const std::string& value) {
+    std::string line = key;
+    line += '=';
+    line += value;
+    return line;
+}
+
+std::string sectionLine(const std::string& section) {
+    std::string line = "[";
+    line += section;
+    line += ']';
+    return line;
+}
+
 const std::string kUtf8Bom = "\xEF\xBB\xBF";
 
 bool sameName(const std::string& a, const std::string& b) {
@@ -165,8 +181,8 @@ void IniDocument::setValue(const std::string& section, const std::string& key, c
     std::string encodedValue = encode(oneLine(value));
     auto span = findSection(section);
     if (!span) {
-        insertLine(lines_.size(), "[" + encode(section) + "]");
-        insertLine(lines_.size(), encode(key) + "=" + encodedValue);
+        insertLine(lines_.size(), sectionLine(encode(section)));
+        insertLine(lines_.size(), keyLine(encode(key), encodedValue));
         return;
     }
     if (auto at = findKey(*span, key)) {
@@ -178,7 +194,7 @@ void IniDocument::setValue(const std::string& section, const std::string& key, c
     std::size_t insertAt = span->end;
     while (insertAt > span->header + 1 && trimView(lines_[insertAt - 1].text, Blanks::SpaceTab).empty())
         --insertAt;
-    insertLine(insertAt, encode(key) + "=" + encodedValue);
+    insertLine(insertAt, keyLine(encode(key), encodedValue));
 }
 
 } // namespace mvf

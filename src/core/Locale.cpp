@@ -23,14 +23,20 @@ Locale Locale::brazilian() {
     return Locale{};
 }
 
+bool Locale::hasRegionalConventions(const std::string& localeName) {
+    if (localeName.empty() || localeName == "POSIX")
+        return false;
+    // "C" with or without a codeset: C.UTF-8 is Debian's default and still carries no region.
+    return !(localeName == "C" || localeName.rfind("C.", 0) == 0);
+}
+
 Locale Locale::fromSystem() {
     Locale result = brazilian();
-    // Only the separators are taken from the C library; a C/POSIX locale gives none that a
+    // Only the separators are taken from the C library; a neutral locale gives none that a
     // Brazilian shop would expect, so keep the defaults then.
     std::string previous = std::setlocale(LC_NUMERIC, nullptr) ? std::setlocale(LC_NUMERIC, nullptr) : "C";
     if (const char* name = std::setlocale(LC_NUMERIC, "")) {
-        std::string active = name;
-        if (active != "C" && active != "POSIX") {
+        if (hasRegionalConventions(name)) {
             const std::lconv* conv = std::localeconv();
             if (conv && conv->decimal_point && conv->decimal_point[0] && !conv->decimal_point[1])
                 result.decimalSeparator = conv->decimal_point[0];

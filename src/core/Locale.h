@@ -22,6 +22,9 @@ struct Locale {
     // The conventions of the running system (LC_NUMERIC / LC_TIME on Linux, the user's
     // locale on Windows), falling back to brazilian() for anything it does not give.
     static Locale fromSystem();
+    // False for the C library's neutral locales ("C", "POSIX", "C.UTF-8" and their spellings),
+    // which only say how programs talk to each other, not how a shop writes numbers.
+    static bool hasRegionalConventions(const std::string& localeName);
 
     // The program-wide conventions. Set once at start (or by a test); read everywhere.
     static Locale current();

@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QString>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 // How template attribute values are spelled: numbers with a point or a comma, Delphi colour
 // numbers, Booleans, and the unit of object geometry (pixels at 96 dpi).
@@ -29,6 +31,16 @@ QString textoNumero(double valor);
 bool booleano(const QString& texto, bool padrao);
 inline QString textoBooleano(bool v) {
     return v ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// The value a name stands for in a table of the engine's names (tags, enumeration values),
+// without regard to case; `padrao` for a name not in it.
+template <typename T>
+T porNome(const QString& nome, std::initializer_list<std::pair<const char*, T>> tabela, T padrao) {
+    for (const auto& [texto, valor] : tabela)
+        if (nome.compare(QLatin1String(texto), Qt::CaseInsensitive) == 0)
+            return valor;
+    return padrao;
 }
 
 // A Delphi colour number (0x00BBGGRR; negative values are system colours; 536870911 is none).

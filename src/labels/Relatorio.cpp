@@ -42,19 +42,16 @@ QString desfazerUtf8EmBytes(const QString& texto) {
 } // namespace
 
 TipoObjeto ObjetoRelatorio::tipoDaTag(const QString& tag) {
-    if (tagIgual(tag, "TfrxMemoView") || tagIgual(tag, "TfrxSysMemoView") || tagIgual(tag, "TfrxDMPMemoView"))
-        return TipoObjeto::Memo;
-    if (tagIgual(tag, "TfrxBarCodeView"))
-        return TipoObjeto::CodigoBarras;
-    if (tagIgual(tag, "TfrxBarcode2DView"))
-        return TipoObjeto::CodigoBarras2D;
-    if (tagIgual(tag, "TfrxPictureView"))
-        return TipoObjeto::Imagem;
-    if (tagIgual(tag, "TfrxLineView"))
-        return TipoObjeto::Linha;
-    if (tagIgual(tag, "TfrxShapeView"))
-        return TipoObjeto::Forma;
-    return TipoObjeto::Outro;
+    return fr3::porNome(tag,
+                        {{"TfrxMemoView", TipoObjeto::Memo},
+                         {"TfrxSysMemoView", TipoObjeto::Memo},
+                         {"TfrxDMPMemoView", TipoObjeto::Memo},
+                         {"TfrxBarCodeView", TipoObjeto::CodigoBarras},
+                         {"TfrxBarcode2DView", TipoObjeto::CodigoBarras2D},
+                         {"TfrxPictureView", TipoObjeto::Imagem},
+                         {"TfrxLineView", TipoObjeto::Linha},
+                         {"TfrxShapeView", TipoObjeto::Forma}},
+                        TipoObjeto::Outro);
 }
 
 QRectF ObjetoRelatorio::geometria() const {
@@ -98,22 +95,15 @@ bool BandaRelatorio::ehBanda(const QString& tag) {
 }
 
 TipoBanda BandaRelatorio::tipo() const {
-    const QString& t = no_->tag();
-    if (tagIgual(t, "TfrxReportTitle"))
-        return TipoBanda::TituloRelatorio;
-    if (tagIgual(t, "TfrxReportSummary"))
-        return TipoBanda::Resumo;
-    if (tagIgual(t, "TfrxPageHeader"))
-        return TipoBanda::CabecalhoPagina;
-    if (tagIgual(t, "TfrxPageFooter"))
-        return TipoBanda::RodapePagina;
-    if (tagIgual(t, "TfrxHeader"))
-        return TipoBanda::Cabecalho;
-    if (tagIgual(t, "TfrxFooter"))
-        return TipoBanda::Rodape;
-    if (tagIgual(t, "TfrxMasterData"))
-        return TipoBanda::DadosMestre;
-    return TipoBanda::Outra;
+    return fr3::porNome(no_->tag(),
+                        {{"TfrxReportTitle", TipoBanda::TituloRelatorio},
+                         {"TfrxReportSummary", TipoBanda::Resumo},
+                         {"TfrxPageHeader", TipoBanda::CabecalhoPagina},
+                         {"TfrxPageFooter", TipoBanda::RodapePagina},
+                         {"TfrxHeader", TipoBanda::Cabecalho},
+                         {"TfrxFooter", TipoBanda::Rodape},
+                         {"TfrxMasterData", TipoBanda::DadosMestre}},
+                        TipoBanda::Outra);
 }
 
 double BandaRelatorio::alturaPx() const {

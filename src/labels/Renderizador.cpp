@@ -76,6 +76,20 @@ struct Renderizador::Cache {
 
 namespace {
 
+// A set property: a number of bits, or as older files spell it, the names of the members
+// ("[fsBold,fsItalic]").
+int bitsDe(const QString& texto, std::initializer_list<std::pair<const char*, int>> membros) {
+    bool numero = false;
+    const int v = texto.trimmed().toInt(&numero);
+    if (numero)
+        return v;
+    int bits = 0;
+    for (const auto& [nome, bit] : membros)
+        if (texto.contains(QLatin1String(nome), Qt::CaseInsensitive))
+            bits |= bit;
+    return bits;
+}
+
 QFont fonteDe(const Fr3No& no, const Fr3No* pai) {
     auto valor = [&](const char* nome, const QString& padrao) {
         if (no.tem(QLatin1String(nome)))
@@ -89,17 +103,8 @@ QFont fonteDe(const Fr3No& no, const Fr3No* pai) {
     // Negative: the character height; positive: the cell height, leading included.
     double px = altura < 0 ? -altura : altura * 0.82;
     f.setPixelSize(static_cast<int>(std::clamp(std::round(px), 1.0, 2000.0)));
-    const QString estilo = valor("Font.Style", QStringLiteral("0"));
-    int bits = static_cast<int>(fr3::numeroOu(estilo, 0));
-    // Older files spell the style as a set: "[fsBold,fsItalic]".
-    if (estilo.contains(QLatin1String("fsBold"), Qt::CaseInsensitive))
-        bits |= 1;
-    if (estilo.contains(QLatin1String("fsItalic"), Qt::CaseInsensitive))
-        bits |= 2;
-    if (estilo.contains(QLatin1String("fsUnderline"), Qt::CaseInsensitive))
-        bits |= 4;
-    if (estilo.contains(QLatin1String("fsStrikeOut"), Qt::CaseInsensitive))
-        bits |= 8;
+    const int bits = bitsDe(valor("Font.Style", QStringLiteral("0")),
+                            {{"fsBold", 1}, {"fsItalic", 2}, {"fsUnderline", 4}, {"fsStrikeOut", 8}});
     f.setBold(bits & 1);
     f.setItalic(bits & 2);
     f.setUnderline(bits & 4);
@@ -116,53 +121,27 @@ QColor corFonteDe(const Fr3No& no, const Fr3No* pai) {
 }
 
 Qt::PenStyle estiloDe(const QString& s) {
-    if (s.compare(QLatin1String("fsDash"), Qt::CaseInsensitive) == 0)
-        return Qt::DashLine;
-    if (s.compare(QLatin1String("fsDot"), Qt::CaseInsensitive) == 0)
-        return Qt::DotLine;
-    if (s.compare(QLatin1String("fsDashDot"), Qt::CaseInsensitive) == 0)
-        return Qt::DashDotLine;
-    if (s.compare(QLatin1String("fsDashDotDot"), Qt::CaseInsensitive) == 0)
-        return Qt::DashDotDotLine;
-    return Qt::SolidLine;
+    return fr3::porNome(s,
+                        {{"fsDash", Qt::DashLine},
+                         {"fsDot", Qt::DotLine},
+                         {"fsDashDot", Qt::DashDotLine},
+                         {"fsDashDotDot", Qt::DashDotDotLine}},
+                        Qt::SolidLine);
 }
 
 int molduraDe(const QString& texto) {
-    bool ok = false;
-    const int v = texto.toInt(&ok);
-    if (ok)
-        return v & 15;
-    int bits = 0; // "[ftLeft,ftTop]" in older files
-    if (texto.contains(QLatin1String("ftLeft"), Qt::CaseInsensitive))
-        bits |= 1;
-    if (texto.contains(QLatin1String("ftRight"), Qt::CaseInsensitive))
-        bits |= 2;
-    if (texto.contains(QLatin1String("ftTop"), Qt::CaseInsensitive))
-        bits |= 4;
-    if (texto.contains(QLatin1String("ftBottom"), Qt::CaseInsensitive))
-        bits |= 8;
-    return bits;
+    return bitsDe(texto, {{"ftLeft", 1}, {"ftRight", 2}, {"ftTop", 4}, {"ftBottom", 8}}) & 15;
 }
 
 Qt::Alignment alinhamentoDe(const Fr3No& no) {
-    Qt::Alignment a;
-    const QString h = attr(no, "HAlign");
-    if (h.compare(QLatin1String("haRight"), Qt::CaseInsensitive) == 0)
-        a |= Qt::AlignRight;
-    else if (h.compare(QLatin1String("haCenter"), Qt::CaseInsensitive) == 0)
-        a |= Qt::AlignHCenter;
-    else if (h.compare(QLatin1String("haBlock"), Qt::CaseInsensitive) == 0)
-        a |= Qt::AlignJustify;
-    else
-        a |= Qt::AlignLeft;
-    const QString v = attr(no, "VAlign");
-    if (v.compare(QLatin1String("vaBottom"), Qt::CaseInsensitive) == 0)
-        a |= Qt::AlignBottom;
-    else if (v.compare(QLatin1String("vaCenter"), Qt::CaseInsensitive) == 0)
-        a |= Qt::AlignVCenter;
-    else
-        a |= Qt::AlignTop;
-    return a;
+    using A = Qt::AlignmentFlag;
+    const A h = fr3::porNome(
+        attr(no, "HAlign"),
+        {{"haRight", A::AlignRight}, {"haCenter", A::AlignHCenter}, {"haBlock", A::AlignJustify}},
+        A::AlignLeft);
+    const A v = fr3::porNome(attr(no, "VAlign"),
+                             {{"vaBottom", A::AlignBottom}, {"vaCenter", A::AlignVCenter}}, A::AlignTop);
+    return h | v;
 }
 
 std::vector<FormatoExibicao> formatosDe(const Fr3No& no) {

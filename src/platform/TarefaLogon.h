@@ -28,8 +28,11 @@ public:
     static std::filesystem::path CaminhoRunBat(const std::filesystem::path& pasta);
 
     // Writes the start script for the executable into the folder when it is missing; an existing one
-    // is never rewritten. Throws an error naming the file (FileWriteError) when it cannot be written.
-    static void CriarRunBat(const std::filesystem::path& pasta, const std::filesystem::path& executavel);
+    // is never rewritten. A non-empty pastaDados (the MARIVELTA_HOME the program runs with) is set by
+    // the script, so a log-on start uses the same files. Throws an error naming the file
+    // (FileWriteError) when it cannot be written.
+    static void CriarRunBat(const std::filesystem::path& pasta, const std::filesystem::path& executavel,
+                            const std::string& pastaDados = {});
 };
 
 // The exact texts, apart from the OS calls, so they can be checked anywhere.
@@ -39,11 +42,12 @@ std::string ParametrosCriarTarefa(const std::string& TaskName, const std::string
                                   const std::string& Parameters);
 // /DELETE /TN "name" /F
 std::string ParametrosRemoverTarefa(const std::string& TaskName);
-// The four lines of RunApp.bat (UTF-8; the caller writes them in the ANSI code page) for a
-// Windows path such as C:\Marivelta\MariveltaFerramentas.exe.
-std::string TextoRunBat(const std::string& executavelWindows);
+// The four lines of RunApp.bat (UTF-8; the caller writes them in the code page cmd.exe reads) for
+// a Windows path such as C:\Marivelta\MariveltaFerramentas.exe, with a line setting
+// MARIVELTA_HOME after "@echo off" when pastaDados is not empty.
+std::string TextoRunBat(const std::string& executavelWindows, const std::string& pastaDados = {});
 // The POSIX shell counterpart for a Linux executable path.
-std::string TextoRunSh(const std::string& executavel);
+std::string TextoRunSh(const std::string& executavel, const std::string& pastaDados = {});
 // The desktop autostart entry that runs the command.
 std::string TextoEntradaAutostart(const std::string& TaskName, const std::string& ExecutablePath,
                                   const std::string& Parameters);

@@ -78,6 +78,18 @@ std::string oneLine(const std::string& text) {
     return out;
 }
 
+// A value for `set "NAME=value"` in a batch file, where a lone % would start a variable.
+std::string batchValue(const std::string& text) {
+    std::string out;
+    for (char c : oneLine(text)) {
+        if (c == '%')
+            out += '%';
+        if (c != '"')
+            out += c;
+    }
+    return out;
+}
+
 } // namespace
 
 std::string ParametrosCriarTarefa(const std::string& TaskName, const std::string& ExecutablePath,
@@ -94,15 +106,18 @@ std::string ParametrosRemoverTarefa(const std::string& TaskName) {
     return "/DELETE /TN \"" + TaskName + "\" /F";
 }
 
-std::string TextoRunBat(const std::string& executavelWindows) {
-    return "@echo off\r\n" + driveOf(executavelWindows) + "\r\ncd " + folderOf(executavelWindows) +
+std::string TextoRunBat(const std::string& executavelWindows, const std::string& pastaDados) {
+    std::string home = pastaDados.empty() ? "" : "set \"MARIVELTA_HOME=" + batchValue(pastaDados) + "\"\r\n";
+    return "@echo off\r\n" + home + driveOf(executavelWindows) + "\r\ncd " + folderOf(executavelWindows) +
            "\r\nstart \"\" " + nameOf(executavelWindows) + "\r\n";
 }
 
-std::string TextoRunSh(const std::string& executavel) {
+std::string TextoRunSh(const std::string& executavel, const std::string& pastaDados) {
     std::size_t sep = executavel.find_last_of('/');
     std::string folder = sep == std::string::npos ? "." : sep == 0 ? "/" : executavel.substr(0, sep);
-    return "#!/bin/sh\ncd " + shellQuoted(folder) + " || exit 1\nexec " +
+    std::string home =
+        pastaDados.empty() ? "" : "MARIVELTA_HOME=" + shellQuoted(pastaDados) + "\nexport MARIVELTA_HOME\n";
+    return "#!/bin/sh\n" + home + "cd " + shellQuoted(folder) + " || exit 1\nexec " +
            shellQuoted("./" + nameOf(executavel)) + "\n";
 }
 

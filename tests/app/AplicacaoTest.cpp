@@ -100,7 +100,8 @@ TEST_F(AplicacaoTest, StartingReadsTheSettingsIntoTheHostedPagesAndShowsTheWindo
     EXPECT_EQ(aplicacao.ErroConexao(), "");
     EXPECT_EQ(aplicacao.Paginas()._abaConfBal->window(), &aplicacao.Janela());
     aplicacao.Iniciar();
-    EXPECT_TRUE(aplicacao.Janela().isVisible());
+    // Shown once the start-up has chosen between the window and the tray.
+    EXPECT_TRUE(test::Aguardar([&] { return aplicacao.Janela().isVisible(); }));
     EXPECT_EQ(aplicacao.Paginas()._abaConfBal->_cbbCampo->currentIndex(), 2);
     EXPECT_TRUE(fs::exists(dir / "banco.db"));
     aplicacao.Encerrar();

@@ -21,16 +21,31 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace mvf {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+ProdutoCarga paoFrances() {
+    ProdutoCarga p;
+    p.codigo = "7";
+    p.descricao = "PAO FRANCES";
+    p.unidade = "KG";
+    return p;
+}
+
+} // namespace
 
 // The program as it is composed, over a folder of its own, with the load runs' data operations and
 // the monitor's clock stood in for.
@@ -238,11 +253,7 @@ TEST_F(ConfiguracaoJanelaTest, TheMonitorGeneratesTheLoadWhenTheErpReturnsProduc
                 "\r\nCAMPO=0\r\nMONITOR_BALANCA=1\r\nTIMER_MONITOR=1\r\n");
     criar();
     ASSERT_TRUE(servicos);
-    ProdutoCarga p;
-    p.codigo = "7";
-    p.descricao = "PAO FRANCES";
-    p.unidade = "KG";
-    servicos->produtos = {p};
+    servicos->produtos = {paoFrances()};
     ASSERT_TRUE(controle().Monitor());
     ASSERT_TRUE(test::Aguardar([&] { return fs::exists(dir / "CADTXT.TXT"); }));
     EXPECT_TRUE(test::Aguardar([&] {
@@ -255,19 +266,85 @@ TEST_F(ConfiguracaoJanelaTest, TheMonitorGeneratesTheLoadWhenTheErpReturnsProduc
     EXPECT_TRUE(test::Aguardar([&] {
         return aplicacao->Paginas()._abaLog->_cxmLog->toPlainText().endsWith("Usuário ou senha inválidos");
     }));
+    EXPECT_TRUE(
+        QRegularExpression("^Erro no monitoramento de carga - \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d : "
+                           "Usuário ou senha inválidos$")
+            .match(aplicacao->Paginas()._abaLog->_cxmLog->toPlainText().split('\n').last())
+            .hasMatch())
+        << aplicacao->Paginas()._abaLog->_cxmLog->toPlainText().toStdString();
     controle().PararMonitor();
     EXPECT_FALSE(controle().Monitor());
+}
+
+// Each way "Gerar arquivo" can fail, after a run that went through: the bar no longer says
+// "Terminado" and the log keeps the failure with its date and time.
+TEST_F(ConfiguracaoJanelaTest, EveryGenerationFailureReachesTheLogAndTheProgressBar) {
+    dir.write("arquivo", "um arquivo no lugar da pasta");
+    escreverIni("[CONFIG]\r\nIDMODELO=5\r\nDIRETORIO_TXT=" + dir.path().string() + "\r\nCAMPO=0\r\n");
+    criar();
+    ASSERT_TRUE(servicos);
+    const ProdutoCarga bom = paoFrances();
+    ProdutoCarga taraRuim = bom;
+    taraRuim.codFab = "0,1kg";
+
+    struct Falha {
+        const char* caso;
+        std::function<void()> preparar;
+        std::string esperado;
+    };
+    const std::string semPasta = (dir / "arquivo" / "cargas").string();
+    const std::vector<Falha> falhas = {
+        {"a folder that cannot be written",
+         [&] { carga()._edtDiretorio->setText(QString::fromStdString(semPasta)); },
+         "Ocorreu o seguinte erro: "},
+        {"a bad tare",
+         [&] {
+             servicos->produtos = {bom, taraRuim};
+         },
+         "'0,1kg' não é um valor de tara válido"},
+        {"a refused login", [&] { servicos->loginAceito = false; }, "Usuário ou senha inválidos"},
+        {"no folder", [&] { carga()._edtDiretorio->clear(); },
+         "informe o Diretório onde serão gerados os arquivos"},
+    };
+    const QRegularExpression linha(
+        "^Erro ao gerar a carga - \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d : (.*)$");
+    for (const Falha& f : falhas) {
+        SCOPED_TRACE(f.caso);
+        servicos->produtos = {bom};
+        servicos->loginAceito = true;
+        escreverIni("[CONFIG]\r\nIDMODELO=5\r\nDIRETORIO_TXT=" + dir.path().string() + "\r\nCAMPO=0\r\n");
+        emit carga().gerarArquivoClicado();
+        ASSERT_EQ(carga()._pro1->text(), "Terminado");
+        f.preparar();
+        // The page reloads balanca.ini at the start of a run: keep the folder the case set.
+        escreverIni("[CONFIG]\r\nIDMODELO=5\r\nDIRETORIO_TXT=" + carga()._edtDiretorio->text().toStdString() +
+                    "\r\nCAMPO=0\r\n");
+        emit carga().gerarArquivoClicado();
+        EXPECT_TRUE(carga()._pro1->text().startsWith("Falha: ")) << carga()._pro1->text().toStdString();
+        EXPECT_TRUE(carga()._pro1->text().contains(QString::fromStdString(f.esperado)))
+            << carga()._pro1->text().toStdString();
+        EXPECT_EQ(carga()._pro1->value(), 0);
+        QStringList log = aplicacao->Paginas()._abaLog->_cxmLog->toPlainText().split('\n');
+        QRegularExpressionMatch m = linha.match(log.last());
+        ASSERT_TRUE(m.hasMatch()) << log.last().toStdString();
+        EXPECT_TRUE(m.captured(1).contains(QString::fromStdString(f.esperado))) << log.last().toStdString();
+        EXPECT_EQ(log.filter(QString::fromStdString(f.esperado)).size(), 1) << "logged once";
+        aplicacao->Paginas()._abaLog->_cxmLog->clear();
+    }
 }
 
 TEST_F(ConfiguracaoJanelaTest, StartUpShowsTheWindowOrSendsItToTheNotificationArea) {
     criar();
     SegundoPlano& plano = this->plano();
     plano.TemAreaNotificacao = [] { return true; };
-    EXPECT_EQ(janela->windowOpacity(), 0.0);
+    // Nothing is shown until it is decided where the window goes (the start-up timer may already
+    // have run on a busy machine), and never see-through.
+    EXPECT_EQ(janela->isVisible(), !plano._tmrMinimizar->isActive());
     plano._tmrMinimizarTimer();
     EXPECT_TRUE(janela->FnEncerrar()) << "switch off: closing ends the program";
     EXPECT_EQ(janela->windowOpacity(), 1.0);
     EXPECT_TRUE(janela->isVisible());
+    EXPECT_TRUE(janela->isMaximized());
 }
 
 TEST_F(ConfiguracaoJanelaTest, InBackgroundModeTheWindowLivesInTheTrayUntilEncerrar) {
@@ -275,9 +352,11 @@ TEST_F(ConfiguracaoJanelaTest, InBackgroundModeTheWindowLivesInTheTrayUntilEncer
     criar();
     SegundoPlano& plano = this->plano();
     plano.TemAreaNotificacao = [] { return true; };
+    EXPECT_EQ(janela->isVisible(), !plano._tmrMinimizar->isActive());
     plano._tmrMinimizarTimer();
     EXPECT_FALSE(janela->FnEncerrar());
     EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(janela->windowOpacity(), 1.0);
     EXPECT_TRUE(plano.trycn1->isVisible());
     EXPECT_TRUE(mensagens().contains("Ferramenta Marivelta ativo em segundo plano!"));
 

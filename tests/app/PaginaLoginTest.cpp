@@ -157,8 +157,15 @@ TEST_F(LoginPagina, ThePasswordIsMaskedUntilRevealed) {
     EXPECT_EQ(pagina()._edtSenha->echoMode(), QLineEdit::Password);
     auto* revelar = pagina()._edtSenha->findChild<QAction*>("_actRevelarSenha");
     ASSERT_NE(revelar, nullptr);
+    // The button is drawn from its icon alone: without one there is nothing to click.
+    ASSERT_FALSE(revelar->icon().pixmap(16, 16).isNull());
+    const QImage fechado = revelar->icon().pixmap(16, 16).toImage();
     revelar->trigger();
     EXPECT_EQ(pagina()._edtSenha->echoMode(), QLineEdit::Normal);
+    EXPECT_NE(revelar->icon().pixmap(16, 16).toImage(), fechado) << "the icon shows the box's state";
+    revelar->trigger();
+    EXPECT_EQ(pagina()._edtSenha->echoMode(), QLineEdit::Password);
+    revelar->trigger();
     EXPECT_EQ(pagina()._edtLogin->placeholderText(), QString::fromUtf8("Úsuario"));
     EXPECT_EQ(pagina()._edtSenha->placeholderText(), "Senha");
     EXPECT_EQ(pagina()._btnLogin->text(), "Realizar login");

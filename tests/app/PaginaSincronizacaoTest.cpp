@@ -65,6 +65,18 @@ protected:
 
 using Sincronizacao = SincronizacaoFixture;
 
+TEST_F(Sincronizacao, TheButtonStaysInPlaceAcrossASynchronisation) {
+    janela->_btnNavBar1Group2Click();
+    janela->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+    QCoreApplication::processEvents();
+    const QPoint antes = pagina()._btnSincronizar->mapTo(janela.get(), QPoint());
+    sincronizar();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(pagina()._imgSucesso->isVisible());
+    EXPECT_EQ(pagina()._btnSincronizar->mapTo(janela.get(), QPoint()), antes);
+}
+
 TEST_F(Sincronizacao, ShowsEachStepWhileRunningAndFinishesEverywhere) {
     lembrado = {"S", "caixa01", "s3nh@"};
     ultimaSincronia = ultima; // what the stored-login reload reads afterwards

@@ -56,7 +56,31 @@ TEST_F(JanelaPrincipal, TheExpandedPaneShowsItsEntriesButNotTheHiddenOnes) {
     EXPECT_TRUE(painel().Entrada("_btnNavBar1Group2")->isVisibleTo(&painel()));
     QTest::mouseClick(painel().BotaoHamburguer(), Qt::LeftButton);
     EXPECT_TRUE(painel().recolhido());
-    EXPECT_FALSE(painel().Entrada("_btnNavBar1Group2")->isVisibleTo(&painel()));
+    EXPECT_FALSE(painel().Entrada("dxNavBar1Group1")->isVisibleTo(&painel()));
+}
+
+TEST_F(JanelaPrincipal, TheCollapsedStripOffersEveryEntryThatActsAsAnIcon) {
+    T_frmFerramentasMv& j = criar();
+    painel().setEnabled(true);
+    painel().setGrupoAberto("dxNavBar1Group1", false);
+    painel().setRecolhido(true);
+    j.show();
+    for (const auto& e : EntradasNavegacao()) {
+        SCOPED_TRACE(e.nome);
+        QToolButton* b = painel().Entrada(QString::fromStdString(e.nome));
+        ASSERT_NE(b, nullptr);
+        EXPECT_FALSE(b->icon().isNull());
+        const bool naFaixa = !e.oculta && e.tipo != TipoEntrada::GrupoExpansivel;
+        EXPECT_EQ(b->isVisibleTo(&painel()), naFaixa);
+        if (naFaixa) {
+            EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonIconOnly);
+            EXPECT_EQ(b->toolTip().toStdString(), e.texto);
+            EXPECT_LE(b->width(), PainelNavegacao::kLarguraRecolhida);
+        }
+    }
+    QTest::mouseClick(painel().Entrada("dxNavBar1Item2"), Qt::LeftButton);
+    EXPECT_EQ(j.PaginaAtiva()->objectName(), "_tabImprimirEtiqueta")
+        << "an item of a closed group is still reachable";
 }
 
 struct Navegacao {

@@ -57,6 +57,15 @@ TEST(TarefaLogonTextos, LinuxStartScriptChangesToTheFolderAndStartsTheProgram) {
               "#!/bin/sh\ncd '/home/ana/Loja d'\\''Ana' || exit 1\nexec './mvf'\n");
 }
 
+TEST(TarefaLogonTextos, StartScriptsCarryTheDataFolderWhenOneIsGiven) {
+    EXPECT_EQ(TextoRunSh("/opt/marivelta/MariveltaFerramentas", "/home/ana/Loja d'Ana/demo"),
+              "#!/bin/sh\nMARIVELTA_HOME='/home/ana/Loja d'\\''Ana/demo'\nexport MARIVELTA_HOME\n"
+              "cd '/opt/marivelta' || exit 1\nexec './MariveltaFerramentas'\n");
+    EXPECT_EQ(TextoRunBat("C:\\Marivelta\\MariveltaFerramentas.exe", "D:\\Dados 100%\\loja"),
+              "@echo off\r\nset \"MARIVELTA_HOME=D:\\Dados 100%%\\loja\"\r\nC:\r\ncd C:\\Marivelta\r\n"
+              "start \"\" MariveltaFerramentas.exe\r\n");
+}
+
 TEST(TarefaLogonTextos, AutostartEntryNamedAfterTheTaskRunsTheScript) {
     EXPECT_EQ(
         TextoEntradaAutostart(kNomeTarefaLogon, "/opt/marivelta/RunApp.sh", ""),

@@ -45,14 +45,18 @@ TEST(ConverterTara, TextThatIsNotANumberIsRefusedWithItsText) {
     }
 }
 
-TEST(ConverterTara, ADotLocaleReadsNoSeparatorAtAll) {
+TEST(ConverterTara, EitherSeparatorReadsTheSameWhateverTheSystemUses) {
     Locale us = Locale::brazilian();
     us.decimalSeparator = '.';
     us.thousandSeparator = ',';
-    ScopedLocale guard(us);
-    EXPECT_EQ(ConverterTara("15").ticks(), 15000);
-    EXPECT_THROW(ConverterTara("1.5"), std::invalid_argument);
-    EXPECT_THROW(ConverterTara("0,150"), std::invalid_argument);
+    for (const Locale& locale : {Locale::brazilian(), us}) {
+        ScopedLocale guard(locale);
+        for (const TaraCase& c : {TaraCase{"0,150", 150}, TaraCase{"0.150", 150}, TaraCase{"1.5", 1500},
+                                  TaraCase{"1,5", 1500}, TaraCase{"15", 15000}})
+            EXPECT_EQ(ConverterTara(c.texto).ticks(), c.ticks)
+                << "'" << c.texto << "' with decimal '" << locale.decimalSeparator << "'";
+        EXPECT_THROW(ConverterTara("1.2,3"), std::invalid_argument);
+    }
 }
 
 } // namespace mvf

@@ -114,10 +114,10 @@ tcp | serial)
         fi
       fi
       if [ "$side" = native ]; then
-        "$native_mvf" balanca ler --modelo "$model" --porta "$port" --timeout 1500 >"$work/n.out" 2>"$work/n.err" </dev/null
+        "$native_mvf" balanca ler --modelo "$model" --porta "$port" --timeout 1500 --decimal , >"$work/n.out" 2>"$work/n.err" </dev/null
         native_rc=$?
       else
-        "${wine_run[@]}" "$mvf_exe" balanca ler --modelo "$model" --porta "$port" --timeout 1500 \
+        "${wine_run[@]}" "$mvf_exe" balanca ler --modelo "$model" --porta "$port" --timeout 1500 --decimal , \
           >"$work/w.out" 2>"$work/w.err" </dev/null
         windows_rc=$?
       fi

@@ -9,6 +9,7 @@
 #include "app/pages/PaginaConfBal.h"
 #include "app/pages/PaginaLog.h"
 #include "app/pages/PaginaSincronizacao.h"
+#include "core/DateTimeText.h"
 #include "core/PathText.h"
 #include "platform/Elevacao.h"
 #include "platform/TarefaLogon.h"
@@ -27,6 +28,23 @@
 #include <optional>
 
 namespace mvf {
+
+namespace {
+
+// A failure as the log page keeps it: what failed, when, and the message on one line. A notice
+// is gone after a few seconds; this line is what the shop finds afterwards.
+std::string linhaDeErro(const std::string& oQue, const std::string& erro) {
+    std::string mensagem = erro;
+    for (char& c : mensagem)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return oQue + " - " + dateTimeToDisplay(DateTime::now()) + " : " + mensagem;
+}
+
+const char* const kErroGeracao = "Erro ao gerar a carga";
+const char* const kErroMonitor = "Erro no monitoramento de carga";
+
+} // namespace
 
 ControleCargaBalanca::ControleCargaBalanca(QWidget& janela, const PaginasPrincipais& paginas,
                                            std::filesystem::path pasta, ServicosCarga& servicos,
@@ -95,7 +113,21 @@ void ControleCargaBalanca::_btnGerarGargaClick() {
             }
         }
     } reabilitar{this, botao, estava};
-    geracao_.Executar();
+    // A run refused because one is under way must not clear that run's progress.
+    if (!geracao_.EmExecucao())
+        ExecutarNaThreadUi(this, [this] { carga_.ReiniciarProgresso(); });
+    try {
+        geracao_.Executar();
+    } catch (const std::exception& e) {
+        const std::string erro = e.what();
+        ExecutarNaThreadUi(this, [this, &erro] { carga_.MostrarFalhaProgresso(erro); });
+        throw;
+    }
+}
+
+void ControleCargaBalanca::falhaNaGeracao(const std::string& erro) {
+    carga_.MostrarFalhaProgresso(erro);
+    log_.AdicionarLinha(linhaDeErro(kErroGeracao, erro));
 }
 
 void ControleCargaBalanca::gerarPeloBotao() {
@@ -106,10 +138,13 @@ void ControleCargaBalanca::gerarPeloBotao() {
     const bool estava = botao->isEnabled();
     botao->setEnabled(false);
     trabalhadores_.Iniciar([this] { _btnGerarGargaClick(); },
-                           [botao, estava](const std::optional<std::string>& erro) {
+                           [this, botao, estava](const std::optional<std::string>& erro) {
                                botao->setEnabled(estava);
-                               if (erro)
-                                   TMensageAnimada::Show("", *erro, MsgBoxTypes::mabtErro);
+                               if (!erro)
+                                   return;
+                               TMensageAnimada::Show("", *erro, MsgBoxTypes::mabtErro);
+                               // The monitor's runs log what they raise themselves; this one is the button's.
+                               log_.AdicionarLinha(linhaDeErro(kErroGeracao, *erro));
                            });
 }
 
@@ -198,7 +233,11 @@ int ControleCargaBalanca::Campo() {
 }
 
 void ControleCargaBalanca::Aviso(MsgBoxTypes tipo, const std::string& texto) {
-    ExecutarNaThreadUi(this, [&] { TMensageAnimada::Show("", texto, tipo); });
+    ExecutarNaThreadUi(this, [&] {
+        TMensageAnimada::Show("", texto, tipo);
+        if (tipo == MsgBoxTypes::mabtErro)
+            falhaNaGeracao(texto);
+    });
 }
 
 void ControleCargaBalanca::IniciarTrabalhador(Corpo corpo, Conclusao aoConcluir) {
@@ -221,8 +260,8 @@ void ControleCargaBalanca::MostrarUltimaSincronia(const std::string& texto) {
     carga_._lblUltimaSincFrente->setText(q);
 }
 
-void ControleCargaBalanca::RegistrarLog(const std::string& linha) {
-    log_.AdicionarLinha(linha);
+void ControleCargaBalanca::RegistrarLog(const std::string& erro) {
+    log_.AdicionarLinha(linhaDeErro(kErroMonitor, erro));
 }
 
 void ControleCargaBalanca::MostrarMarca(const std::string& marca) {
@@ -244,7 +283,7 @@ int ControleCargaBalanca::IntervaloMinutos() {
 }
 
 void ControleCargaBalanca::RegistrarErro(const std::string& erro) {
-    log_.AdicionarLinha(erro);
+    log_.AdicionarLinha(linhaDeErro(kErroMonitor, erro));
 }
 
 bool ControleCargaBalanca::ServirUi() {

@@ -73,6 +73,8 @@ public:
 
 private:
     void gerarPeloBotao();
+    // A generation error: on the progress bar and, with date and time, on the log page.
+    void falhaNaGeracao(const std::string& erro);
 
     // The load page as the generation run reads it.
     int Modelo() override;

@@ -55,15 +55,16 @@ SegundoPlano::SegundoPlano(T_frmFerramentasMv& janela, PaginaConfBal& pagina, Co
 }
 
 void SegundoPlano::PrepararInicio() {
-    janela_.setWindowOpacity(0.0);
     // A folder that refuses the start script must not keep the window from opening.
     try {
-        TutilTarefas::CriarRunBat(pasta_, QCoreApplication::applicationFilePath().toStdString());
+        TutilTarefas::CriarRunBat(pasta_, QCoreApplication::applicationFilePath().toStdString(),
+                                  qEnvironmentVariable("MARIVELTA_HOME").toStdString());
     } catch (const std::exception& e) {
         TMensageAnimada::Show("", e.what(), MsgBoxTypes::mabtErro);
     }
-    // Shown transparent now, so the timer's choice never flashes the window.
-    janela_.showMaximized();
+    // The window is shown only once the timer has decided between the window and the tray: a
+    // window mapped see-through and made opaque later stays invisible under some compositors.
+    janela_.setWindowState(Qt::WindowMaximized);
     _tmrMinimizar->start();
 }
 
@@ -91,14 +92,14 @@ void SegundoPlano::_tmrMinimizarTimer() {
     }
     if (switchLigado())
         paraAreaNotificacao();
-    else
+    else {
         janela_.DefinirFnEncerrar(true);
-    janela_.setWindowOpacity(1.0);
+        janela_.showMaximized();
+    }
 }
 
 void SegundoPlano::trycn1Click() {
     trycn1->hide();
-    janela_.setWindowOpacity(1.0);
     janela_.showMaximized();
     janela_.raise();
     janela_.activateWindow();

@@ -15,7 +15,7 @@ class ControleCargaBalanca;
 class PaginaConfBal;
 class T_frmFerramentasMv;
 
-// Running in the notification area: the window starts transparent, and about 100 ms later the
+// Running in the notification area: the window starts hidden, and about 100 ms later the
 // start-up timer shows it or, with "Iniciar Junto com Windows" on, sends it to the tray icon
 // ("Abrir", "Encerrar"). Minimising goes to the tray while the switch is on; closing does so
 // while FnEncerrar, decided once at start, is false.
@@ -26,7 +26,7 @@ public:
     SegundoPlano(T_frmFerramentasMv& janela, PaginaConfBal& pagina, ControleCargaBalanca& carga,
                  std::filesystem::path pasta);
 
-    // Window creation: transparent window, the start script beside the program, the timer.
+    // Window creation: the start script beside the program and the timer; the window stays hidden.
     void PrepararInicio();
     // The close request while FnEncerrar is false: to the tray, close refused.
     bool PodeFechar();

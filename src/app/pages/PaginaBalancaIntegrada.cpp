@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace mvf {
@@ -46,6 +48,8 @@ PaginaBalancaIntegrada::PaginaBalancaIntegrada(QWidget* parent) : QWidget(parent
     _cbbHandshaking = lista("_cbbHandshaking", {"Nenhum", "XON/XOFF", "RTS/CTS", "DTR/DSR"}, "Nenhum", this);
     _edtTimeOut = new QLineEdit("2000", this);
     _edtTimeOut->setObjectName("_edtTimeOut");
+    // Milliseconds: anything but digits would be saved and then read as no time-out at all.
+    _edtTimeOut->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}"), _edtTimeOut));
     _cxcUsarBalanca = new QCheckBox("Usar balança nesse terminal", this);
     _cxcUsarBalanca->setObjectName("_cxcUsarBalanca");
     form->addRow("Balança", _cbbBalanca);
@@ -58,6 +62,15 @@ PaginaBalancaIntegrada::PaginaBalancaIntegrada(QWidget* parent) : QWidget(parent
     form->addRow("TimeOut", _edtTimeOut);
     form->addRow(_cxcUsarBalanca);
     layout->addLayout(form);
+
+    // Until the F4 reading is built these settings are only stored; say so rather than let the
+    // switch above suggest that the cashier already receives the weight.
+    _lblAvisoLeitura = new QLabel("A leitura do peso com a tecla F4 ainda não está disponível nesta versão: "
+                                  "as configurações acima são apenas gravadas.",
+                                  this);
+    _lblAvisoLeitura->setObjectName("_lblAvisoLeitura");
+    _lblAvisoLeitura->setWordWrap(true);
+    layout->addWidget(_lblAvisoLeitura);
 
     _lbl11 =
         new QLabel("Lembrete : Caso use um adaptador Serial USB, será necessário instalar o driver referente "

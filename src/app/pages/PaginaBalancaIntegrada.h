@@ -27,6 +27,7 @@ public:
     QLineEdit* _edtTimeOut;
     QCheckBox* _cxcUsarBalanca;
     QLabel* _lbl11;
+    QLabel* _lblAvisoLeitura; // says the weight reading is not there yet
     QPushButton* _btnConfirmado4;
 
     // Fills _cbbBalanca with the scale model names in ordinal order and selects the first.

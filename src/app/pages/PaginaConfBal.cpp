@@ -176,6 +176,20 @@ void PaginaConfBal::CargaBal1Progresso(const std::string& Mensagem, int Progress
     _pro1->setValue(ProgressoAtual);
 }
 
+void PaginaConfBal::ReiniciarProgresso() {
+    _pro1->setRange(0, 100);
+    _pro1->setValue(0);
+    _pro1->setFormat("Gerando carga...");
+}
+
+void PaginaConfBal::MostrarFalhaProgresso(const std::string& erro) {
+    QString texto = QString::fromStdString(erro).simplified();
+    _pro1->setRange(0, 100);
+    _pro1->setValue(0);
+    // "%" is the bar's own placeholder character.
+    _pro1->setFormat("Falha: " + texto.replace('%', "%%"));
+}
+
 QString PaginaConfBal::TextoAtencao() {
     return QStringList{"[B][COLOR=#FF0000]ATENÇÃO[/COLOR][/B]",
                        "para definir os dias de validade, escreva no final da descrição do produto a "

@@ -58,6 +58,10 @@ public:
 
     // The writer's progress: text, maximum and position (UI thread).
     void CargaBal1Progresso(const std::string& Mensagem, int ProgressoAtual, int ProgressoTotal);
+    // The bar at the start of a run (empty, "Gerando carga...") and after a failed one (empty, the
+    // error), so it never shows the previous run's "Terminado".
+    void ReiniciarProgresso();
+    void MostrarFalhaProgresso(const std::string& erro);
 
     // The red ATTENTION notice in the page's bracket markup, and that markup as rich text.
     static QString TextoAtencao();

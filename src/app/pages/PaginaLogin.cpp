@@ -1,5 +1,6 @@
 #include "app/pages/PaginaLogin.h"
 
+#include "app/Icones.h"
 #include "app/TMensageAnimada.h"
 #include "app/ThreadUi.h"
 #include "app/Trabalhadores.h"
@@ -38,13 +39,15 @@ PaginaLogin::PaginaLogin(Trabalhadores& trabalhadores, ServicoLogin& servico, QW
     _edtSenha->setObjectName("_edtSenha");
     _edtSenha->setPlaceholderText("Senha");
     _edtSenha->setEchoMode(QLineEdit::Password);
-    QAction* revelar = _edtSenha->addAction(QIcon(), QLineEdit::TrailingPosition);
+    QAction* revelar = _edtSenha->addAction(Icone("olho"), QLineEdit::TrailingPosition);
     revelar->setObjectName("_actRevelarSenha");
-    revelar->setText(QString::fromUtf8("👁"));
+    revelar->setText("Mostrar senha");
     revelar->setToolTip("Mostrar senha");
     revelar->setCheckable(true);
-    connect(revelar, &QAction::toggled, this, [this](bool mostrar) {
+    connect(revelar, &QAction::toggled, this, [this, revelar](bool mostrar) {
         _edtSenha->setEchoMode(mostrar ? QLineEdit::Normal : QLineEdit::Password);
+        revelar->setIcon(Icone(mostrar ? "olho-fechado" : "olho"));
+        revelar->setToolTip(mostrar ? "Ocultar senha" : "Mostrar senha");
     });
     _chkLembrar->setObjectName("_chkLembrar");
     // A focused button is pressed by Enter too, as the shop's keyboard users expect.

@@ -26,6 +26,12 @@ PaginaSincronizacao::PaginaSincronizacao(Trabalhadores& trabalhadores, ServicoSi
     _imgSucesso->setObjectName("_imgSucesso");
     _imgSucesso->setStyleSheet("font-size: 40px; color: rgb(34,177,76);");
     _imgSucesso->setVisible(false);
+    // The success mark and the status line keep their room while empty, so the button below
+    // them stays under the mouse from one synchronisation to the next.
+    QSizePolicy reservado = _imgSucesso->sizePolicy();
+    reservado.setRetainSizeWhenHidden(true);
+    _imgSucesso->setSizePolicy(reservado);
+    _lblStatus->setMinimumHeight(_lblStatus->fontMetrics().height());
     _lblDataHoraSinc->setObjectName("_lblDataHoraSinc");
 
     auto* dica = new QLabel(

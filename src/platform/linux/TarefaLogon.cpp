@@ -73,12 +73,13 @@ fs::path TutilTarefas::CaminhoRunBat(const fs::path& pasta) {
     return pasta / "RunApp.sh";
 }
 
-void TutilTarefas::CriarRunBat(const fs::path& pasta, const fs::path& executavel) {
+void TutilTarefas::CriarRunBat(const fs::path& pasta, const fs::path& executavel,
+                               const std::string& pastaDados) {
     fs::path script = CaminhoRunBat(pasta);
     std::error_code ec;
     if (fs::exists(script, ec))
         return;
-    AtomicFileWriter::writeFile(script, TextoRunSh(pathToUtf8(executavel)));
+    AtomicFileWriter::writeFile(script, TextoRunSh(pathToUtf8(executavel), pastaDados));
     fs::permissions(script,
                     fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                         fs::perms::others_read | fs::perms::others_exec,

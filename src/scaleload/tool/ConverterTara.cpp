@@ -1,6 +1,5 @@
 #include "scaleload/tool/ConverterTara.h"
 
-#include "core/Locale.h"
 #include "core/Trim.h"
 
 #include <stdexcept>
@@ -10,12 +9,8 @@ namespace mvf {
 Currency ConverterTara(const std::string& texto) {
     const std::string invalid = "'" + texto + "' não é um valor de tara válido";
     std::string text = trim(texto, Blanks::SpaceTab);
-    for (char& c : text)
-        if (c == '.')
-            c = ',';
-    // After the replacement every separator is a comma, which only a comma locale reads.
-    if (text.find(',') != std::string::npos && Locale::current().decimalSeparator != ',')
-        throw std::invalid_argument(invalid);
+    // Shops type the tare with a comma or a dot; both are the decimal separator here, whatever
+    // the system uses, so one machine's settings cannot make every tare of a load unreadable.
     for (char& c : text)
         if (c == ',')
             c = '.';

@@ -3,9 +3,7 @@
 #include "support/TempDir.h"
 #include "support/VariavelAmbiente.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>

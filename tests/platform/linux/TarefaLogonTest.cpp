@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace mvf {
 
@@ -50,6 +49,21 @@ TEST(TarefaLogonLinux, TheStartScriptIsWrittenOnceAndRunnable) {
     test::writeFile(script, "feito a mão\n");
     TutilTarefas::CriarRunBat(dir.path(), "/outro/lugar/MariveltaFerramentas");
     EXPECT_EQ(test::readFile(script), "feito a mão\n") << "an existing script is never rewritten";
+}
+
+TEST(TarefaLogonLinux, TheStartScriptStartsTheProgramWithTheDataFolderItWasWrittenWith) {
+    test::TempDir dir;
+    const fs::path programa = dir / "MariveltaFerramentas";
+    // Stands in for the program: records where it runs and which data folder it was given.
+    test::writeFile(programa, "#!/bin/sh\nprintf '%s\\n%s\\n' \"$PWD\" \"$MARIVELTA_HOME\" > visto.txt\n");
+    fs::permissions(programa, fs::perms::owner_all);
+    const fs::path dados = dir / "dados d'Ana";
+    TutilTarefas::CriarRunBat(dir.path(), programa, dados.string());
+
+    const std::string comando =
+        "cd / && env -u MARIVELTA_HOME sh '" + TutilTarefas::CaminhoRunBat(dir.path()).string() + "'";
+    ASSERT_EQ(std::system(comando.c_str()), 0);
+    EXPECT_EQ(test::readFile(dir / "visto.txt"), dir.path().string() + "\n" + dados.string() + "\n");
 }
 
 TEST(TarefaLogonLinux, AStartScriptThatCannotBeWrittenRaisesAnErrorNamingIt) {
