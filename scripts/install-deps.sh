@@ -14,6 +14,11 @@ packages=(
 if [ "${MVF_WINDOWS:-1}" = "1" ]; then
   packages+=(g++-mingw-w64-x86-64-posix wine64)
 fi
+# The sanitizer and fuzzing stage: clang with its sanitizer runtimes and libFuzzer, and the
+# symbolizer that turns a finding's addresses into file and line.
+if [ "${MVF_SANITIZE_STAGE:-1}" = "1" ]; then
+  packages+=(clang-14 libclang-rt-14-dev llvm-14)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -10,6 +10,7 @@
 #include "app/loadtool/ServicosCargaDados.h"
 #include "app/pages/PaginaCadastroEtiqueta.h"
 #include "app/pages/PaginaImprimirEtiqueta.h"
+#include "app/pages/PaginaLog.h"
 
 #include <QtGlobal>
 #include <exception>
@@ -63,8 +64,10 @@ Aplicacao::~Aplicacao() {
 
 void Aplicacao::Iniciar() {
     janela_->dxFluentDesignFormCreate();
-    if (!erroConexao_.empty())
+    if (!erroConexao_.empty()) {
         TMensageAnimada::Show("", erroConexao_, MsgBoxTypes::mabtErro);
+        paginas_._abaLog->AdicionarLinha(erroConexao_);
+    }
 }
 
 void Aplicacao::Encerrar() {

@@ -22,9 +22,11 @@ namespace {
 
 constexpr const char* kUso =
     "uso: mvf carga --modelo M --dir PASTA --banco BANCO.db [--campo 0|1|2] [--decimal C]\n"
+    "       [--milhar C]\n"
     "  M: 0 a 10 ou o nome do modelo (modFilizola ... modTriunfoRdc429)\n"
     "  campo: 0 CodigoOriginal (COD_ORIG, o padrão), 1 Codigo (ID), 2 CodigoFabricante (COD_FAB)\n"
-    "  decimal: o separador decimal das taras em COD_FAB (o do sistema quando omitido)\n";
+    "  decimal: o separador decimal das taras em COD_FAB e dos preços (o do sistema quando omitido)\n"
+    "  milhar: o separador de milhar dos preços que o levam, como no URF32 (o do sistema quando omitido)\n";
 
 int campoDe(const std::string& texto) {
     if (texto == "0" || texto == "1" || texto == "2")
@@ -40,7 +42,7 @@ int runCargaBanco(const std::vector<std::string>& args) {
     int campo = 0;
     Locale locale = Locale::current();
     try {
-        opcoes = lerOpcoes(args, {"--modelo", "--dir", "--banco", "--campo", "--decimal"},
+        opcoes = lerOpcoes(args, {"--modelo", "--dir", "--banco", "--campo", "--decimal", "--milhar"},
                            {"--modelo", "--dir", "--banco"});
         const std::string textoModelo = *opcoes.valor("--modelo");
         const auto m = modeloDe(textoModelo);
@@ -51,6 +53,8 @@ int runCargaBanco(const std::vector<std::string>& args) {
             campo = campoDe(*textoCampo);
         if (const auto decimal = opcoes.valor("--decimal"))
             locale.decimalSeparator = separadorDe("--decimal", *decimal);
+        if (const auto milhar = opcoes.valor("--milhar"))
+            locale.thousandSeparator = separadorDe("--milhar", *milhar);
     } catch (const UsoInvalido& e) {
         return falhaDeUso("carga", e, kUso);
     }

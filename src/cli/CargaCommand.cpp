@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kUso =
     "uso: mvf carga --modelo M --dir PASTA --itens ITENS.json [--decimal C] [--milhar C]\n"
-    "     mvf carga --modelo M --dir PASTA --banco BANCO.db [--campo 0|1|2]\n"
+    "     mvf carga --modelo M --dir PASTA --banco BANCO.db [--campo 0|1|2] [--decimal C] [--milhar C]\n"
     "  M: 0 a 10 ou o nome do modelo (modFilizola, modToledo, modUrano, modUranoS,\n"
     "     modToledoMGV5, modToledoMGV6, modToledoMGV7, modUranoURF32, modRamuza,\n"
     "     modToledoMGV5Ver1, modTriunfoRdc429)\n";

@@ -78,7 +78,9 @@ void AtomicFileWriter::write(std::string_view bytes) {
         fail(reasonFromErrno(errno));
 }
 
-void AtomicFileWriter::commit() {
+void AtomicFileWriter::close() {
+    if (!out_.is_open())
+        return;
     errno = 0;
     out_.flush();
     if (!out_)
@@ -86,6 +88,10 @@ void AtomicFileWriter::commit() {
     out_.close();
     if (out_.fail())
         fail(reasonFromErrno(errno));
+}
+
+void AtomicFileWriter::commit() {
+    close();
     std::string reason;
     if (!replaceFile(temporary_, target_, reason))
         fail(reason);

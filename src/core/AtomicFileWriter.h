@@ -19,6 +19,10 @@ public:
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
     void write(std::string_view bytes);
+    // Flushes and closes the temporary file, reporting a full disk now rather than at commit();
+    // several files can so be written first and put in place together only when all succeeded.
+    void close();
+    // Closes the temporary file when still open and renames it over the target.
     void commit();
 
     const std::filesystem::path& target() const { return target_; }

@@ -28,8 +28,9 @@ std::string sectionLine(const std::string& section) {
 
 const std::string kUtf8Bom = "\xEF\xBB\xBF";
 
+// Blanks around a name do not count, as in the file's own lines.
 bool sameName(const std::string& a, const std::string& b) {
-    return casefold::equalIgnoringCase(a, b);
+    return casefold::equalIgnoringCase(trim(a, Blanks::SpaceTab), trim(b, Blanks::SpaceTab));
 }
 
 bool isComment(const std::string& line) {
@@ -181,8 +182,8 @@ void IniDocument::setValue(const std::string& section, const std::string& key, c
     std::string encodedValue = encode(oneLine(value));
     auto span = findSection(section);
     if (!span) {
-        insertLine(lines_.size(), sectionLine(encode(section)));
-        insertLine(lines_.size(), keyLine(encode(key), encodedValue));
+        insertLine(lines_.size(), sectionLine(encode(trim(section, Blanks::SpaceTab))));
+        insertLine(lines_.size(), keyLine(encode(trim(key, Blanks::SpaceTab)), encodedValue));
         return;
     }
     if (auto at = findKey(*span, key)) {
@@ -194,7 +195,7 @@ void IniDocument::setValue(const std::string& section, const std::string& key, c
     std::size_t insertAt = span->end;
     while (insertAt > span->header + 1 && trimView(lines_[insertAt - 1].text, Blanks::SpaceTab).empty())
         --insertAt;
-    insertLine(insertAt, keyLine(encode(key), encodedValue));
+    insertLine(insertAt, keyLine(encode(trim(key, Blanks::SpaceTab)), encodedValue));
 }
 
 } // namespace mvf

@@ -177,17 +177,93 @@ void gravarEntidade(T_dmDados& dm, const Entidade& entidade, const nlohmann::jso
     transacao.concluir();
 }
 
-bool executarEntidade(T_dmDados& dm, const Entidade& entidade, const ErpResposta& resposta,
-                      StatusDados& status, std::string& erro) {
-    nlohmann::json lista;
-    if (!lerLista(resposta, lista, erro))
-        return false;
-    gravarEntidade(dm, entidade, lista, status);
-    return true;
-}
-
 std::string texto(const nlohmann::json& e, const char* membro) {
     return jl::texto(e, membro, "");
+}
+
+// The five entities, by the names GetDados takes.
+Entidade vendedores() {
+    Entidade e{"Vendedores - ", sqlVendedor, [](const nlohmann::json& v, std::vector<Linha>& linhas) {
+                   linhas.push_back({{"PID", jl::inteiro(v, "Codigo", 0)}, {"PNOME", texto(v, "Nome")}});
+               }};
+    e.emLote = true;
+    e.progressoAposElemento = true;
+    e.limparAntes = "DELETE FROM VENDEDOR  ";
+    return e;
+}
+
+Entidade formasDePagamento() {
+    Entidade e{"Formas de pagamento - ", sqlFormaPagamento,
+               [](const nlohmann::json& f, std::vector<Linha>& linhas) {
+                   linhas.push_back({{"PCODIGO", texto(f, "Codigo")},
+                                     {"PDESCRICAO", utf8::toUpper(texto(f, "Descricao"))},
+                                     {"PMAX_PARCELA", jl::inteiro(f, "MaximoParcelas", 1)}});
+               }};
+    e.emLote = true;
+    return e;
+}
+
+Entidade clientes() {
+    Entidade e{"Clientes - ", sqlCliente, [](const nlohmann::json& c, std::vector<Linha>& linhas) {
+                   linhas.push_back(
+                       {{"PID", jl::inteiro(c, "Codigo", 0)},
+                        {"PNOME", utf8::toUpper(trim(texto(c, "Nome"), Blanks::ControlAndSpace))},
+                        {"PCPF_CNPJ", texto(c, "CNPJ_CPF")},
+                        {"PENDERECO", texto(c, "Endereco")},
+                        {"PNUMERO", texto(c, "EnderecoNumero")},
+                        {"PBAIRRO", texto(c, "Bairro")},
+                        {"PTELEFONE", texto(c, "Telefone")},
+                        {"PCIDADE", texto(c, "Cidade")},
+                        {"PATIVO", texto(c, "Ativo")},
+                        {"PID_TABELA", jl::inteiro(c, "TabelaDePrecoCodigo", 0)},
+                        {"PUF", texto(c, "UF")}});
+               }};
+    e.emLote = true;
+    return e;
+}
+
+Entidade produtos() {
+    return {"Produtos - ", sqlProduto, [](const nlohmann::json& p, std::vector<Linha>& linhas) {
+                std::int64_t codigo = jl::inteiro(p, "Codigo", 0);
+                const std::string registro = "Produto " + std::to_string(codigo);
+                const auto& urls = jl::lista(p, "UrlImagens");
+                linhas.push_back({{"PID", codigo},
+                                  {"PDESCRICAO", texto(p, "Descricao")},
+                                  {"PCOD_BARRA", texto(p, "CodigoDeBarras")},
+                                  {"PUNIDADE", texto(p, "Unidade")},
+                                  {"PVALOR", preco(p, "PrecoUnitario", registro)},
+                                  {"PVALOR_REAL", preco(p, "PrecoNormal", registro)},
+                                  {"PVALOR_PROMOCAO", preco(p, "PrecoPromocional", registro)},
+                                  {"PDESC_MAXIMO", jl::real(p, "PorcDescontoMaximo", 0)},
+                                  {"PESTOQUE", jl::real(p, "Saldo", 0)},
+                                  {"PURL1", url(urls, 0)},
+                                  {"PURL2", url(urls, 1)},
+                                  {"PURL3", url(urls, 2)},
+                                  {"PATIVO", std::string(jl::booleano(p, "Ativo", true) ? "S" : "N")},
+                                  {"PCOD_ORIG", texto(p, "CodigoOriginal")},
+                                  {"PCOD_FAB", texto(p, "CodigoFabricante")}});
+            }};
+}
+
+Entidade tabelasDePreco() {
+    return {"Tabela de preço - ", sqlTabela, [](const nlohmann::json& t, std::vector<Linha>& linhas) {
+                std::int64_t codigo = jl::inteiro(t, "Codigo", 0);
+                std::int64_t participante = jl::inteiro(t, "TipoDeParticipanteCodigo", 0);
+                std::string descricao = texto(t, "Descricao");
+                const auto& itens = jl::lista(t, "TabelaDePrecosItens");
+                for (std::size_t k = 0; k < itens.size(); ++k) {
+                    const auto& item = jl::objeto(itens[k], "Um item da tabela de preço");
+                    std::int64_t id = jl::inteiro(item, "Id", 0);
+                    const std::string registro =
+                        "Tabela de preço " + std::to_string(codigo) + ", item " + std::to_string(id);
+                    linhas.push_back({{"PID", codigo},
+                                      {"PID_PARTICIPANTE", participante},
+                                      {"PNOME_TABELA", descricao},
+                                      {"PID_PRODUTO", jl::inteiro(item, "ProdutoCodigo", 0)},
+                                      {"PID_ITEM", id},
+                                      {"PVALOR", preco(item, "Valor", registro)}});
+                }
+            }};
 }
 
 } // namespace
@@ -198,34 +274,47 @@ std::string CatalogoErp::CorpoComum(const TUsuarioLogado& u) {
                                {"empresacodigo", std::to_string(u.CodigoEmpresa)}});
 }
 
+bool CatalogoErp::GravarResposta(const std::string& entidade, const ErpResposta& resposta,
+                                 StatusDados& Status, std::string& erro) {
+    erro.clear();
+    nlohmann::json lista;
+    if (!lerLista(resposta, lista, erro))
+        return false;
+    if (entidade == "Vendedores") {
+        gravarEntidade(dm_, vendedores(), lista, Status);
+    } else if (entidade == "Formas de pagamento") {
+        gravarEntidade(dm_, formasDePagamento(), lista, Status);
+    } else if (entidade == "Clientes") {
+        gravarEntidade(dm_, clientes(), lista, Status);
+    } else if (entidade == "Produtos") {
+        if (!lista.empty()) {
+            Status.Tag = 10;
+            if (Status.produtosAtualizados)
+                Status.produtosAtualizados(10,
+                                           "Produtos Atualizados - " + dateTimeToDisplay(DateTime::now()));
+        }
+        gravarEntidade(dm_, produtos(), lista, Status);
+    } else if (entidade == "Tabela de preço") {
+        gravarEntidade(dm_, tabelasDePreco(), lista, Status);
+    } else {
+        throw std::invalid_argument("Entidade desconhecida: " + entidade);
+    }
+    return true;
+}
+
 bool CatalogoErp::Vendedores(StatusDados& Status, std::string& erro) {
     erro.clear();
     Sessao s = sessaoDe(sessao_);
-    Entidade vendedores{
-        "Vendedores - ", sqlVendedor, [](const nlohmann::json& e, std::vector<Linha>& linhas) {
-            linhas.push_back({{"PID", jl::inteiro(e, "Codigo", 0)}, {"PNOME", texto(e, "Nome")}});
-        }};
-    vendedores.emLote = true;
-    vendedores.progressoAposElemento = true;
-    vendedores.limparAntes = "DELETE FROM VENDEDOR  ";
-    return executarEntidade(
-        dm_, vendedores,
-        ErpClient(dm_.erpConfig()).get("RetornaVendedores?empresaCodigo=" + s.empresa, s.token), Status,
-        erro);
+    return GravarResposta(
+        "Vendedores", ErpClient(dm_.erpConfig()).get("RetornaVendedores?empresaCodigo=" + s.empresa, s.token),
+        Status, erro);
 }
 
 bool CatalogoErp::FormadePagamento(StatusDados& Status, std::string& erro) {
     erro.clear();
     Sessao s = sessaoDe(sessao_);
-    Entidade formas{"Formas de pagamento - ", sqlFormaPagamento,
-                    [](const nlohmann::json& e, std::vector<Linha>& linhas) {
-                        linhas.push_back({{"PCODIGO", texto(e, "Codigo")},
-                                          {"PDESCRICAO", utf8::toUpper(texto(e, "Descricao"))},
-                                          {"PMAX_PARCELA", jl::inteiro(e, "MaximoParcelas", 1)}});
-                    }};
-    formas.emLote = true;
-    return executarEntidade(
-        dm_, formas,
+    return GravarResposta(
+        "Formas de pagamento",
         ErpClient(dm_.erpConfig()).get("RetornaFormasPagamento?empresaCodigo=" + s.empresa, s.token), Status,
         erro);
 }
@@ -233,88 +322,24 @@ bool CatalogoErp::FormadePagamento(StatusDados& Status, std::string& erro) {
 bool CatalogoErp::Clientes(StatusDados& Status, std::string& erro) {
     erro.clear();
     Sessao s = sessaoDe(sessao_);
-    Entidade clientes{"Clientes - ", sqlCliente, [](const nlohmann::json& e, std::vector<Linha>& linhas) {
-                          linhas.push_back(
-                              {{"PID", jl::inteiro(e, "Codigo", 0)},
-                               {"PNOME", utf8::toUpper(trim(texto(e, "Nome"), Blanks::ControlAndSpace))},
-                               {"PCPF_CNPJ", texto(e, "CNPJ_CPF")},
-                               {"PENDERECO", texto(e, "Endereco")},
-                               {"PNUMERO", texto(e, "EnderecoNumero")},
-                               {"PBAIRRO", texto(e, "Bairro")},
-                               {"PTELEFONE", texto(e, "Telefone")},
-                               {"PCIDADE", texto(e, "Cidade")},
-                               {"PATIVO", texto(e, "Ativo")},
-                               {"PID_TABELA", jl::inteiro(e, "TabelaDePrecoCodigo", 0)},
-                               {"PUF", texto(e, "UF")}});
-                      }};
-    clientes.emLote = true;
-    return executarEntidade(
-        dm_, clientes, ErpClient(dm_.erpConfig()).post("RetornaTodosClientes", CorpoComum(sessao_), s.token),
+    return GravarResposta(
+        "Clientes", ErpClient(dm_.erpConfig()).post("RetornaTodosClientes", CorpoComum(sessao_), s.token),
         Status, erro);
 }
 
 bool CatalogoErp::Produtos(StatusDados& Status, std::string& erro) {
     erro.clear();
     Sessao s = sessaoDe(sessao_);
-    ErpResposta resposta =
-        ErpClient(dm_.erpConfig()).post("RetornaTodosProdutos", CorpoComum(sessao_), s.token);
-    nlohmann::json lista;
-    if (!lerLista(resposta, lista, erro))
-        return false;
-    if (!lista.empty()) {
-        Status.Tag = 10;
-        if (Status.produtosAtualizados)
-            Status.produtosAtualizados(10, "Produtos Atualizados - " + dateTimeToDisplay(DateTime::now()));
-    }
-    Entidade produtos{"Produtos - ", sqlProduto, [](const nlohmann::json& e, std::vector<Linha>& linhas) {
-                          std::int64_t codigo = jl::inteiro(e, "Codigo", 0);
-                          const std::string registro = "Produto " + std::to_string(codigo);
-                          const auto& urls = jl::lista(e, "UrlImagens");
-                          linhas.push_back(
-                              {{"PID", codigo},
-                               {"PDESCRICAO", texto(e, "Descricao")},
-                               {"PCOD_BARRA", texto(e, "CodigoDeBarras")},
-                               {"PUNIDADE", texto(e, "Unidade")},
-                               {"PVALOR", preco(e, "PrecoUnitario", registro)},
-                               {"PVALOR_REAL", preco(e, "PrecoNormal", registro)},
-                               {"PVALOR_PROMOCAO", preco(e, "PrecoPromocional", registro)},
-                               {"PDESC_MAXIMO", jl::real(e, "PorcDescontoMaximo", 0)},
-                               {"PESTOQUE", jl::real(e, "Saldo", 0)},
-                               {"PURL1", url(urls, 0)},
-                               {"PURL2", url(urls, 1)},
-                               {"PURL3", url(urls, 2)},
-                               {"PATIVO", std::string(jl::booleano(e, "Ativo", true) ? "S" : "N")},
-                               {"PCOD_ORIG", texto(e, "CodigoOriginal")},
-                               {"PCOD_FAB", texto(e, "CodigoFabricante")}});
-                      }};
-    gravarEntidade(dm_, produtos, lista, Status);
-    return true;
+    return GravarResposta(
+        "Produtos", ErpClient(dm_.erpConfig()).post("RetornaTodosProdutos", CorpoComum(sessao_), s.token),
+        Status, erro);
 }
 
 bool CatalogoErp::TabeladePreco(StatusDados& Status, std::string& erro) {
     erro.clear();
     Sessao s = sessaoDe(sessao_);
-    Entidade tabelas{"Tabela de preço - ", sqlTabela,
-                     [](const nlohmann::json& t, std::vector<Linha>& linhas) {
-                         std::int64_t codigo = jl::inteiro(t, "Codigo", 0);
-                         std::int64_t participante = jl::inteiro(t, "TipoDeParticipanteCodigo", 0);
-                         std::string descricao = texto(t, "Descricao");
-                         const auto& itens = jl::lista(t, "TabelaDePrecosItens");
-                         for (std::size_t k = 0; k < itens.size(); ++k) {
-                             const auto& item = jl::objeto(itens[k], "Um item da tabela de preço");
-                             std::int64_t id = jl::inteiro(item, "Id", 0);
-                             const std::string registro =
-                                 "Tabela de preço " + std::to_string(codigo) + ", item " + std::to_string(id);
-                             linhas.push_back({{"PID", codigo},
-                                               {"PID_PARTICIPANTE", participante},
-                                               {"PNOME_TABELA", descricao},
-                                               {"PID_PRODUTO", jl::inteiro(item, "ProdutoCodigo", 0)},
-                                               {"PID_ITEM", id},
-                                               {"PVALOR", preco(item, "Valor", registro)}});
-                         }
-                     }};
-    return executarEntidade(
-        dm_, tabelas,
+    return GravarResposta(
+        "Tabela de preço",
         ErpClient(dm_.erpConfig())
             .post("RetornaTabelasDePrecoComItens?empresaCodigo=1", CorpoComum(sessao_), s.token),
         Status, erro);

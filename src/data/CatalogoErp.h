@@ -8,6 +8,7 @@
 namespace mvf {
 
 class T_dmDados;
+struct ErpResposta;
 
 // Fetch-and-store of the five catalogue entities on behalf of a session (token and company).
 class CatalogoErp {
@@ -19,6 +20,11 @@ public:
     bool Clientes(StatusDados& Status, std::string& erro);
     bool Produtos(StatusDados& Status, std::string& erro);
     bool TabeladePreco(StatusDados& Status, std::string& erro);
+
+    // Stores an answer already received for the entity named as GetDados names it: what each
+    // operation above does once its request came back.
+    bool GravarResposta(const std::string& entidade, const ErpResposta& resposta, StatusDados& Status,
+                        std::string& erro);
 
     // The body of the POST requests: identificacao, configuracaoinicial, empresacodigo.
     static std::string CorpoComum(const TUsuarioLogado& sessao);

@@ -6,11 +6,14 @@
 #include "data/CidadesScript.h"
 #include "data/DatabaseError.h"
 #include "data/EsquemaBanco.h"
+#include "data/IntegridadeBanco.h"
 #include "data/LoginErp.h"
 #include "data/TextoBooleano.h"
 #include "data/TransacaoLote.h"
 #include "data/Tutil.h"
 #include "platform/ProgramFolder.h"
+
+#include <sqlite3.h>
 
 #include <chrono>
 #include <mutex>
@@ -60,7 +63,16 @@ T_dmDados::~T_dmDados() = default;
 void T_dmDados::ConectarBanco(int busyTimeoutMs) {
     try {
         conexao_.open(caminhoBanco(), busyTimeoutMs);
+        VerificarIntegridade(conexao_);
         EsquemaBanco::Criar(conexao_);
+    } catch (const BancoDanificado&) {
+        conexao_.close(); // nothing may be written to a damaged file
+        throw;
+    } catch (const DatabaseError& e) {
+        conexao_.close();
+        if ((e.code() & 0xff) == SQLITE_CORRUPT)
+            throw BancoDanificado(caminhoBanco(), e.what());
+        throw std::runtime_error(std::string("Erro de conexão com o banco de dados: ") + e.what());
     } catch (const std::exception& e) {
         conexao_.close();
         throw std::runtime_error(std::string("Erro de conexão com o banco de dados: ") + e.what());

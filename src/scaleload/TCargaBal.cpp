@@ -10,6 +10,9 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace mvf {
 
@@ -27,8 +30,8 @@ bool soBrancos(const std::string& texto) {
 }
 
 // Encodes the lines in blocks, so a large file never needs a second full copy in memory.
-void gravarLinhas(const std::string& caminho, const CargaLinhas& linhas) {
-    AtomicFileWriter arquivo(pathFromUtf8(caminho));
+// The file is left as a closed temporary: the caller puts it in place.
+void gravarLinhas(AtomicFileWriter& arquivo, const CargaLinhas& linhas) {
     std::string bloco;
     bloco.reserve(1 << 17);
     std::string linha;
@@ -43,7 +46,7 @@ void gravarLinhas(const std::string& caminho, const CargaLinhas& linhas) {
         }
     }
     arquivo.write(bloco);
-    arquivo.commit();
+    arquivo.close();
 }
 
 int comoInteiro(std::size_t n) {
@@ -113,7 +116,11 @@ void TCargaBal::GerarArquivos(const std::string& ADiretorio) {
         });
     }
 
+    // Every file of the run is written before any is put in place: a scale must never load new
+    // prices beside old extra information because the disk filled up half-way. On a failure the
+    // temporaries go away with their writers and the previous load stays whole.
     const std::string pasta = terminaEmSeparador(ADiretorio) ? ADiretorio : ADiretorio + kSeparador;
+    std::vector<std::pair<std::string, std::unique_ptr<AtomicFileWriter>>> arquivos;
     for (std::size_t p = 0; p < kPapeisCarga; ++p) {
         const auto papel = static_cast<CargaBalPapel>(p);
         const CargaLinhas& linhas = listas[papel];
@@ -121,7 +128,11 @@ void TCargaBal::GerarArquivos(const std::string& ADiretorio) {
         if (linhas.Empty() || nome.empty())
             continue;
         const std::string caminho = pasta + std::string(nome);
-        gravarLinhas(caminho, linhas);
+        arquivos.emplace_back(caminho, std::make_unique<AtomicFileWriter>(pathFromUtf8(caminho)));
+        gravarLinhas(*arquivos.back().second, linhas);
+    }
+    for (auto& [caminho, arquivo] : arquivos) {
+        arquivo->commit();
         arquivosGerados_.push_back(caminho);
     }
 

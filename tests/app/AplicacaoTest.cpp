@@ -7,11 +7,15 @@
 #include "app/T_frmFerramentasMv.h"
 #include "app/loadtool/ControleCargaBalanca.h"
 #include "app/pages/PaginaConfBal.h"
+#include "app/pages/PaginaLog.h"
+#include "support/BancoDanificado.h"
 #include "support/RelogioMonitorFalso.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
 #include <atomic>
@@ -105,6 +109,21 @@ TEST_F(AplicacaoTest, StartingReadsTheSettingsIntoTheHostedPagesAndShowsTheWindo
     EXPECT_EQ(aplicacao.Paginas()._abaConfBal->_cbbCampo->currentIndex(), 2);
     EXPECT_TRUE(fs::exists(dir / "banco.db"));
     aplicacao.Encerrar();
+}
+
+// A damaged database is said in an error notice and in the log, and the program goes on without it.
+TEST_F(AplicacaoTest, ADamagedDatabaseIsNoticedAndLogged) {
+    const std::string bytes = test::criarBancoDanificado(dir / "banco.db");
+    Aplicacao aplicacao(dir.path());
+    aplicacao.Iniciar();
+    QCoreApplication::processEvents();
+    const QString log = aplicacao.Paginas()._abaLog->_cxmLog->toPlainText();
+    EXPECT_TRUE(log.contains(QString::fromUtf8("O banco de dados está danificado e não será usado")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QString::fromUtf8("Guarde uma cópia desse arquivo"))) << log.toStdString();
+    EXPECT_FALSE(GerenciadorAlertas::Instancia()->Janelas().empty());
+    aplicacao.Encerrar();
+    EXPECT_EQ(dir.read("banco.db"), bytes);
 }
 
 } // namespace mvf

@@ -1,4 +1,5 @@
 #include "AplicacaoQt.h"
+#include "support/BancoDanificado.h"
 #include "support/TempDir.h"
 
 #include <QProcess>
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <list>
 #include <optional>
 #include <sqlite3.h>
 #include <string>
@@ -57,6 +59,29 @@ protected:
     }
 
     std::vector<QProcess*> abertos;
+
+    // A program process the fixture owns and stops, even when a test ends early.
+    QProcess& novoPrograma() {
+        QProcess& p = proprios.emplace_back();
+        abertos.push_back(&p);
+        return p;
+    }
+
+    // Starts the program over the folder and gives its error output once a database error is in
+    // it (all it wrote, or what came in 20 s).
+    QByteArray erroAoIniciar(QProcess& p, const std::filesystem::path& pasta) {
+        iniciarEm(p, pasta);
+        QByteArray erros;
+        test::Aguardar(
+            [&] {
+                erros += p.readAllStandardError();
+                return erros.contains("banco de dados");
+            },
+            20000);
+        return erros;
+    }
+
+    std::list<QProcess> proprios;
 
     // One text value from banco.db, read-only; nothing when the file or the row is not there yet.
     std::optional<std::string> consultar(const std::string& sql) const {
@@ -142,32 +167,27 @@ TEST_F(ProgramaFixture, AFirstStartCreatesTheDatabaseAndASecondKeepsItsIdentity)
 TEST_F(ProgramaFixture, AFileThatIsNotADatabaseIsReportedAndLeftAloneWhileTheProgramRuns) {
     const std::string lixo = "isto não é um banco de dados\n";
     home.write("banco.db", lixo);
-    QProcess programa;
-    abertos.push_back(&programa);
-    iniciar(programa);
-    QByteArray erros;
-    ASSERT_TRUE(test::Aguardar(
-        [&] {
-            erros += programa.readAllStandardError();
-            return erros.contains("Erro de conexão com o banco de dados: ");
-        },
-        20000));
+    QProcess& programa = novoPrograma();
+    EXPECT_TRUE(erroAoIniciar(programa, home.path()).contains("Erro de conexão com o banco de dados: "));
     EXPECT_EQ(programa.state(), QProcess::Running);
     EXPECT_EQ(home.read("banco.db"), lixo);
 }
 
+TEST_F(ProgramaFixture, ADamagedDatabaseIsReportedAndNeverWritten) {
+    const std::string bytes = test::criarBancoDanificado(home / "banco.db");
+    QProcess& programa = novoPrograma();
+    const QByteArray erros = erroAoIniciar(programa, home.path());
+    EXPECT_TRUE(erros.contains("O banco de dados está danificado e não será usado: ")) << erros.toStdString();
+    EXPECT_TRUE(erros.contains("Guarde uma cópia desse arquivo.")) << erros.toStdString();
+    EXPECT_EQ(programa.state(), QProcess::Running);
+    EXPECT_EQ(home.read("banco.db"), bytes);
+}
+
 TEST_F(ProgramaFixture, AFolderWhereTheDatabaseCannotBeCreatedIsReportedAndTheProgramRuns) {
     home.write("arquivo", "um arquivo no lugar de uma pasta");
-    QProcess programa;
-    abertos.push_back(&programa);
-    iniciarEm(programa, home / "arquivo" / "pasta");
-    QByteArray erros;
-    ASSERT_TRUE(test::Aguardar(
-        [&] {
-            erros += programa.readAllStandardError();
-            return erros.contains("Erro de conexão com o banco de dados: ");
-        },
-        20000));
+    QProcess& programa = novoPrograma();
+    EXPECT_TRUE(erroAoIniciar(programa, home / "arquivo" / "pasta")
+                    .contains("Erro de conexão com o banco de dados: "));
     // Past the start-up timer, which writes the start script and balanca.ini into that folder too.
     EXPECT_FALSE(programa.waitForFinished(2000)) << programa.readAllStandardError().toStdString();
     EXPECT_EQ(programa.state(), QProcess::Running);

@@ -112,11 +112,31 @@ TEST_F(CargaBancoTest, OtherModelsWriteTheWritersFiles) {
     EXPECT_TRUE(fs::exists(saida() / "ITENSMGV.TXT"));
 }
 
+TEST_F(CargaBancoTest, TheThousandsSeparatorIsTakenLikeTheDecimalOne) {
+    criarBanco({{"1", "PICANHA", "KG", 1234.5, ""}});
+    for (const auto& [milhar, preco] :
+         {std::pair<std::string, std::string>{" --milhar .", "1,234,50"}, {" --milhar=' '", "1 234,50"}}) {
+        test::ResultadoPrograma e = executar(args("modUranoURF32", milhar));
+        ASSERT_EQ(e.codigo, 0) << e.erros;
+        const std::string texto = test::readFile(saida() / "PRODUTOS.TXT");
+        EXPECT_NE(texto.find(preco), std::string::npos) << milhar << "\n" << texto;
+    }
+    EXPECT_EQ(executar(args("modUranoURF32", " --milhar ..")).codigo, 2);
+}
+
 TEST_F(CargaBancoTest, BadDataIsReportedAndNoFileIsWritten) {
     criarBanco({{"1", "PAO", "UN", 0.5, "abc"}});
     test::ResultadoPrograma e = executar(args("modRamuza"));
     EXPECT_EQ(e.codigo, 1);
     EXPECT_NE(e.erros.find("Ocorreu o seguinte erro:\nProduto 1 (PAO): 'abc'"), std::string::npos) << e.erros;
+    EXPECT_TRUE(fs::is_empty(saida()));
+    fs::remove(banco());
+    criarBanco({{"1", "PAO", "UN", 0.5, ""}, {"1048", "PICANHA", "KG", 1e300, ""}});
+    e = executar(args("modToledoMGV6"));
+    EXPECT_EQ(e.codigo, 1);
+    EXPECT_NE(e.erros.find("Produto 1048 (PICANHA): preço '1e+300' fora da faixa de moeda"),
+              std::string::npos)
+        << e.erros;
     EXPECT_TRUE(fs::is_empty(saida()));
 }
 

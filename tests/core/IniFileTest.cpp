@@ -160,6 +160,11 @@ TEST_F(IniFileTest, NamesThatWouldNotReadBackAreRefusedAndTheFileStays) {
     }
     f.WriteString("CONFIG", "C[A;MPO", "x"); // brackets and semicolons inside a name are harmless
     EXPECT_EQ(f.ReadString("CONFIG", "C[A;MPO", ""), "x");
+    // Blanks around a name do not count: the same key is written again, not added twice.
+    f.WriteString(" CONFIG\t", " CAMPO ", "3");
+    f.WriteString(" BALANCA ", " PORTA ", "COM2");
+    f.WriteString("BALANCA", "PORTA", "COM3");
+    EXPECT_EQ(read(), "[CONFIG]\r\nCAMPO=3\r\nC[A;MPO=x\r\n[BALANCA]\r\nPORTA=COM3\r\n");
 }
 
 TEST_F(IniFileTest, CommentedKeysAndBlanksAroundValuesAreReadAsTheSystemDoes) {

@@ -1,5 +1,6 @@
 #include "data/SqliteConnection.h"
 #include "data/T_dmDados.h"
+#include "support/BancoDanificado.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,22 @@ TEST(ConexaoBanco, ArquivoQueNaoEBancoFicaIntacto) {
     EXPECT_EQ(erro.rfind(prefixo, 0), 0u) << erro;
     EXPECT_NE(erro.find("não é um banco de dados"), std::string::npos) << erro;
     EXPECT_EQ(dir.read("banco.db"), conteudo);
+    EXPECT_FALSE(std::filesystem::exists(dir / "banco.db-journal"));
+}
+
+// Damaged pages behind an intact header open and answer queries; the start-up check finds
+// them before anything is written to the file.
+TEST(ConexaoBanco, BancoComPaginasDanificadasNaoEUsado) {
+    test::TempDir dir;
+    const std::string bytes = test::criarBancoDanificado(dir / "banco.db");
+    const std::string erro = erroAoConectar(dir.path());
+    EXPECT_EQ(
+        erro.rfind("O banco de dados está danificado e não será usado: " + (dir / "banco.db").string(), 0),
+        0u)
+        << erro;
+    EXPECT_NE(erro.find("Guarde uma cópia desse arquivo"), std::string::npos) << erro;
+    EXPECT_NE(erro.find("mova o arquivo para outra pasta"), std::string::npos) << erro;
+    EXPECT_EQ(dir.read("banco.db"), bytes) << "nothing was written to the damaged file";
     EXPECT_FALSE(std::filesystem::exists(dir / "banco.db-journal"));
 }
 

@@ -3,6 +3,7 @@
 #include "core/DateTimeText.h"
 #include "data/Tutil.h"
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -100,7 +101,11 @@ TEST(GerarCodigoAleatorio, CadaTipoUsaSeuAlfabeto) {
     for (const auto& [tipo, classe] : tipos) {
         std::string codigo = T_dmDados::GerarCodigoAleatorio(4000, tipo);
         ASSERT_EQ(codigo.size(), 4000u);
-        EXPECT_TRUE(std::regex_match(codigo, std::regex(classe + "+"))) << tipo;
+        // One character at a time: std::regex recurses once per character of the subject.
+        const std::regex umDaClasse(classe);
+        EXPECT_TRUE(std::all_of(codigo.begin(), codigo.end(), [&](char c) {
+            return std::regex_match(std::string(1, c), umDaClasse);
+        })) << tipo;
         // Every character of the alphabet turns up in a long draw.
         std::set<char> vistos(codigo.begin(), codigo.end());
         EXPECT_EQ(vistos.size(), tamanhos.at(tipo)) << tipo;

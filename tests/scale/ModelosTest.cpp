@@ -51,12 +51,16 @@ const Caso casos[] = {
     {"Urano negativo", M::balUrano, "PESO L:-1,250kg", -2},
     {"Urano lixo", M::balUrano, "PESO L: abcdekg", 0},
     {"Urano vazio", M::balUrano, "", 0},
+    {"Urano sobrecarga nao existe", M::balUrano, "PESO L: SSSSSSkg", 0},
     {"UranoUDC", M::balUranoUDC, "PESO L: 2,500kg", 2.5},
 
     {"Urano POP", M::balUranoPOP, "PESO L: 1,250kg   ", 1.25},
     {"Urano POP tara", M::balUranoPOP, "TARA: 0,100kg", 0},
     {"Urano POP kg", M::balUranoPOP, "0001,250kg", 1.25},
     {"Urano POP nada", M::balUranoPOP, "xyz", 0},
+    {"Urano POP sobrecarga nao existe", M::balUranoPOP, "SSSSSSkg", 0},
+    {"Urano POP instavel", M::balUranoPOP, " IIIIIkg", -1},
+    {"Urano POP negativo", M::balUranoPOP, "PESO L: N     kg", -2},
 
     {"Rinnert com ETX", M::balRinnert, "+01.250" + ETX, 1.25},
     {"Rinnert sem ETX", M::balRinnert, "+01.250", 1.25},

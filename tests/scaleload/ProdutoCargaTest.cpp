@@ -127,6 +127,32 @@ TEST_F(ProdutoCargaTest, ARowIsReadByColumnName) {
     EXPECT_EQ(ProdutoCargaDaLinha([&](const std::string& c) { return linha[c]; }, "ID").valor, Currency());
 }
 
+// A price that cannot become a load amount names its product, like a bad code or tare.
+TEST_F(ProdutoCargaTest, BadPricesNameTheProduct) {
+    std::map<std::string, std::string> linha = {{"ID", "1048"}, {"Descricao", "PICANHA"}, {"Unidade", "KG"}};
+    auto ler = [&] { return ProdutoCargaDaLinha([&](const std::string& c) { return linha[c]; }, "ID"); };
+    struct Caso {
+        const char* valor;
+        std::string mensagem;
+    } casos[] = {
+        {"1e+300", "Produto 1048 (PICANHA): preço '1e+300' fora da faixa de moeda"},
+        {"-1e16", "Produto 1048 (PICANHA): preço '-1e16' fora da faixa de moeda"},
+        {"12,3,4", "Produto 1048 (PICANHA): preço '12.3.4' não é um número válido"},
+        {"abc", "Produto 1048 (PICANHA): preço 'abc' não é um número válido"},
+    };
+    for (const auto& c : casos) {
+        linha["VALOR"] = c.valor;
+        try {
+            ler();
+            ADD_FAILURE() << c.valor;
+        } catch (const std::logic_error& e) {
+            EXPECT_EQ(e.what(), c.mensagem);
+        }
+    }
+    linha["VALOR"] = "922337203685477";
+    EXPECT_EQ(ler().valor, Currency::fromUnits(922337203685477)) << "the largest whole amount still fits";
+}
+
 TEST_F(ProdutoCargaTest, ARamuzaLoadStartsEachLineWithTheCodesLastFourDigits) {
     test::TempDir dir;
     TCargaBal carga;

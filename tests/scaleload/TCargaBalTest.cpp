@@ -7,6 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
 #include <tuple>
 #include <vector>
 
@@ -216,8 +222,11 @@ TEST(TCargaBal, CrLfAfterEveryLineAndWindows1252) {
     EXPECT_EQ(itens.substr(302, 2), "\r\n");
 }
 
-TEST(TCargaBal, ReadOnlyFileStopsTheRunKeepingEarlierFilesListed) {
+// A load is put in place whole or not at all: a scale must never pick up new prices beside
+// the old extra information.
+TEST(TCargaBal, ReadOnlyFileStopsTheRunBeforeAnyFileIsReplaced) {
     test::TempDir dir;
+    dir.write("ITENSMGV.TXT", "carga anterior");
     dir.write("TXINFO.TXT", "protegido");
     fs::permissions(dir / "TXINFO.TXT",
                     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
@@ -234,12 +243,68 @@ TEST(TCargaBal, ReadOnlyFileStopsTheRunKeepingEarlierFilesListed) {
         EXPECT_NE(std::string(e.what()).find("TXINFO.TXT"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(terminou);
-    const std::string pasta = dir.path().string() + kSeparador;
-    EXPECT_EQ(carga.ArquivosGerados(),
-              (std::vector<std::string>{pasta + "ITENSMGV.TXT", pasta + "DEPTO.TXT"}));
+    EXPECT_TRUE(carga.ArquivosGerados().empty());
+    EXPECT_EQ(dir.read("ITENSMGV.TXT"), "carga anterior");
     EXPECT_EQ(dir.read("TXINFO.TXT"), "protegido");
-    EXPECT_EQ(entradas(dir.path()), 3u); // no temporary file left behind
+    EXPECT_EQ(entradas(dir.path()), 2u); // no temporary file left behind
 }
+
+#ifndef _WIN32
+// The process may write no file larger than the limit while it lives: a disk that fills up
+// half-way through a load, for the files written after the limit is reached.
+class LimiteDeArquivo {
+public:
+    explicit LimiteDeArquivo(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &antes_);
+        sinalAntes_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit novo = antes_;
+        novo.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &novo);
+    }
+    ~LimiteDeArquivo() {
+        ::setrlimit(RLIMIT_FSIZE, &antes_);
+        std::signal(SIGXFSZ, sinalAntes_);
+    }
+
+private:
+    rlimit antes_{};
+    void (*sinalAntes_)(int) = nullptr;
+};
+
+TEST(TCargaBal, ADiskFullHalfWayLeavesThePreviousLoadWhole) {
+    test::TempDir dir;
+    TCargaBal carga;
+    carga.SetModelo(M::modToledoMGV6);
+    preencherCompleto(carga.Produtos().New(), 10);
+    carga.GerarArquivos(dir.path().string());
+    std::map<std::string, std::string> anterior;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        anterior[e.path().filename().string()] = dir.read(e.path().filename().string());
+    ASSERT_TRUE(anterior.count("ITENSMGV.TXT") && anterior.count("TXINFO.TXT"));
+
+    // About 30 kB of items, then well over 64 kB of extra information.
+    carga.Produtos().Clear();
+    for (int i = 1; i <= 200; ++i) {
+        preencherCompleto(carga.Produtos().New(), i);
+        carga.Produtos()[static_cast<std::size_t>(i - 1)].InformacaoExtra.Codigo = i;
+        carga.Produtos()[static_cast<std::size_t>(i - 1)].InformacaoExtra.Receita = std::string(800, 'R');
+    }
+    {
+        LimiteDeArquivo limite(64 * 1024);
+        try {
+            carga.GerarArquivos(dir.path().string());
+            ADD_FAILURE() << "the full disk went unnoticed";
+        } catch (const FileWriteError& e) {
+            EXPECT_NE(std::string(e.what()).find("TXINFO.TXT"), std::string::npos) << e.what();
+        }
+    }
+    std::map<std::string, std::string> depois;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        depois[e.path().filename().string()] = dir.read(e.path().filename().string());
+    EXPECT_EQ(depois, anterior) << "every file as the previous load left it, and no temporary";
+    EXPECT_TRUE(carga.ArquivosGerados().empty());
+}
+#endif
 
 TEST(TCargaBal, ToledoWritesOnlyItsItemFile) {
     TCargaBal carga;

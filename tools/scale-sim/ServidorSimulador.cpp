@@ -152,7 +152,9 @@ int ServirTcp(const Configuracao& config, const std::string& host, int porta,
         for (std::size_t i = 0; i < clientes.size(); ++i) {
             Cliente& c = *clientes[i];
             bool vivo = true;
-            if (fds[i + 1].revents & (POLLIN | POLLHUP | POLLERR)) {
+            // A client accepted in this round was not polled yet: it has no entry in fds.
+            const bool consultado = i + 1 < fds.size();
+            if (consultado && (fds[i + 1].revents & (POLLIN | POLLHUP | POLLERR))) {
                 char buffer[1024];
                 ssize_t n = ::recv(c.fd, buffer, sizeof buffer, 0);
                 vivo = n > 0 && c.sessao.Recebidos(std::string(buffer, static_cast<std::size_t>(n)));

@@ -15,10 +15,13 @@ std::string entreDoisPontosEKg(const std::string& texto, int doisPontos) {
     return Copy(texto, doisPontos + 2, g - doisPontos - 3);
 }
 
+// These models know only unstable and negative: any other text that is not a number,
+// an "S" included, is no weight rather than an overload.
 double converterUrano(const std::string& texto) {
     if (texto.empty())
         return peso::SemPeso;
-    return PesoOuStatus(texto, 1000);
+    const double resultado = PesoOuStatus(texto, 1000);
+    return resultado == peso::Sobrecarga ? peso::SemPeso : resultado;
 }
 
 } // namespace

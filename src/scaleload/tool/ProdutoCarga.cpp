@@ -59,7 +59,14 @@ ProdutoCarga ProdutoCargaDaLinha(const std::function<std::string(const std::stri
     for (char& c : valor)
         if (c == ',')
             c = '.';
-    produto.valor = valor.empty() ? Currency() : Currency::fromDecimalText(valor);
+    try {
+        produto.valor = valor.empty() ? Currency() : Currency::fromDecimalText(valor);
+    } catch (const std::out_of_range&) {
+        throw std::out_of_range(produtoNaMensagem(produto) + "preço '" + valor + "' fora da faixa de moeda");
+    } catch (const std::invalid_argument&) {
+        throw std::invalid_argument(produtoNaMensagem(produto) + "preço '" + valor +
+                                    "' não é um número válido");
+    }
     produto.codFab = coluna("COD_FAB");
     return produto;
 }

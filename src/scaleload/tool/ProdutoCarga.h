@@ -20,7 +20,8 @@ struct ProdutoCarga {
 };
 
 // Reads a product from a row through a column reader (names matched without case by the
-// reader; NULL reads as ""). VALOR is decimal text (a dot or a comma before the decimals).
+// reader; NULL reads as ""). VALOR is decimal text (a dot or a comma before the decimals); a
+// price that is not a number or lies outside the currency range raises an error naming the product.
 ProdutoCarga ProdutoCargaDaLinha(const std::function<std::string(const std::string& coluna)>& coluna,
                                  const std::string& colunaCodigo);
 

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for SECONDS seconds each (60 by default), starting from its seed corpus
+# in fuzz/corpus/<target>. New inputs it finds go to build-asan/fuzz-corpus/<target>; an input
+# that makes a target fail is kept in build-asan/fuzz-findings/ and the script fails.
+# Builds the targets first (scripts/sanitize.sh builds them together with the sanitized suites).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+build="${MVF_ASAN_BUILD_DIR:-$root/build-asan}"
+seconds="${1:-60}"
+
+if [ ! -f "$build/fuzzers.txt" ]; then
+  cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DCMAKE_BUILD_TYPE=Debug -DMVF_QT=OFF -DMVF_BENCH=OFF -DMVF_SANITIZE=ON -DMVF_FUZZ=ON >/dev/null
+fi
+mapfile -t fuzzers < <(grep -v '^$' "$build/fuzzers.txt")
+cmake --build "$build" -j"${MVF_JOBS:-$(nproc)}" --target "${fuzzers[@]}"
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+findings="$build/fuzz-findings"
+mkdir -p "$findings"
+failed=()
+for f in "${fuzzers[@]}"; do
+  corpus="$build/fuzz-corpus/$f"
+  mkdir -p "$corpus"
+  seeds=()
+  if [ -d "$root/fuzz/corpus/$f" ]; then seeds=("$root/fuzz/corpus/$f"); fi
+  echo "fuzz: $f por ${seconds} s"
+  if ! "$build/fuzz/$f" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$findings/$f-" "$corpus" "${seeds[@]}" >"$build/fuzz-$f.log" 2>&1; then
+    tail -n 60 "$build/fuzz-$f.log"
+    failed+=("$f")
+  else
+    grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb' "$build/fuzz-$f.log" | sed "s/^/  /" || true
+  fi
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz: falharam: ${failed[*]} (entradas em $findings)"
+  exit 1
+fi
+echo "fuzz: ${#fuzzers[@]} alvos sem achados"
