@@ -44,6 +44,8 @@ fi
 if [ ! -e "$MARIVELTA_HOME/etiquetas/base.fr3" ]; then
   mkdir -p "$MARIVELTA_HOME/etiquetas"
   cp "$root/data/etiquetas/base.fr3" "$MARIVELTA_HOME/etiquetas/base.fr3"
+  # One template registered, so a newcomer can pick products and see labels at once.
+  "$build/src/cli/mvf" etiqueta cadastrar --nome GONDOLA --descricao "ETIQUETA DE GONDOLA 3 COLUNAS"
 fi
 sleep 0.5
 echo "Iniciando MariveltaFerramentas (dados em $MARIVELTA_HOME)..."

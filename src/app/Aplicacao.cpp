@@ -3,7 +3,11 @@
 #include "app/TMensageAnimada.h"
 #include "app/T_frmFerramentasMv.h"
 #include "app/etiquetas/ControleEtiquetas.h"
+#ifdef MVF_HAS_LABELS
+#include "app/etiquetas/JanelasEtiquetaMotor.h"
+#else
 #include "app/etiquetas/JanelasEtiquetaSemMotor.h"
+#endif
 #include "app/loadtool/AvisosCargaPaginas.h"
 #include "app/loadtool/ControleCargaBalanca.h"
 #include "app/loadtool/SegundoPlano.h"
@@ -48,7 +52,11 @@ Aplicacao::Aplicacao(std::filesystem::path pasta, Substitutos substitutos)
         std::make_unique<ControleCargaBalanca>(*janela_, paginas_, pasta_, *servicosCarga_, trabalhadores_,
                                                static_cast<FabricaLePeso&>(*this), std::move(relogio));
     segundoPlano_ = std::make_unique<SegundoPlano>(*janela_, *paginas_._abaConfBal, *carga_, pasta_);
+#ifdef MVF_HAS_LABELS
+    janelasEtiqueta_ = std::make_unique<JanelasEtiquetaMotor>(PastaEtiquetas(pasta_).pasta(), janela_.get());
+#else
     janelasEtiqueta_ = std::make_unique<JanelasEtiquetaSemMotor>();
+#endif
     etiquetas_ = std::make_unique<ControleEtiquetas>(dados_, *janelasEtiqueta_);
     paginas_._tabCadastroDeEtiqueta->setControle(etiquetas_.get());
     paginas_._tabImprimirEtiqueta->setControle(etiquetas_.get());

@@ -58,6 +58,7 @@ public:
     ControleCargaBalanca& CargaBalanca() { return *carga_; }
     SegundoPlano& Plano() { return *segundoPlano_; }
     ControleEtiquetas& Etiquetas() { return *etiquetas_; }
+    JanelasEtiqueta& JanelasDeEtiqueta() { return *janelasEtiqueta_; }
     Trabalhadores& Workers() { return trabalhadores_; }
     T_dmDados& Dados() { return dados_; }
     const std::string& ErroConexao() const { return erroConexao_; }

@@ -13,6 +13,8 @@ int runLogin(const std::vector<std::string>& args);
 int runSincronizar(const std::vector<std::string>& args);
 // mvf carga --banco: the load of the products of a database, as the load tool builds it.
 int runCargaBanco(const std::vector<std::string>& args);
+// mvf etiqueta cadastrar: registers a label template and makes its file from base.fr3.
+int runEtiquetaCadastrar(const std::vector<std::string>& args);
 #endif
 #ifdef MVF_HAS_LABELS
 // mvf etiqueta pdf: a label template filled with a print list (or the demo rows) as a PDF.

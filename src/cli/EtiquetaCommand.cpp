@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kUso =
     "uso: mvf etiqueta pdf --modelo MODELO.fr3 --itens LISTA.json --saida SAIDA.pdf\n"
     "     mvf etiqueta pdf --modelo MODELO.fr3 --demo --saida SAIDA.pdf\n"
+    "     mvf etiqueta cadastrar --nome NOME --descricao DESCRIÇÃO\n"
     "  LISTA.json: array de itens com ID, BARRA, CODFABRICANTE, DESCRICAO, VALOR, UNIDADE,\n"
     "  CODORIGINAL, VALOR_PROMOCAO e QUANTIDADE (etiquetas de cada item).\n"
     "  --demo usa as 10 etiquetas de demonstração.\n";
@@ -47,6 +48,10 @@ std::unique_ptr<QGuiApplication> aplicacaoSemTela() {
 } // namespace
 
 int runEtiqueta(const std::vector<std::string>& args) {
+#ifdef MVF_HAS_DATA
+    if (!args.empty() && args[0] == "cadastrar")
+        return runEtiquetaCadastrar(std::vector<std::string>(args.begin() + 1, args.end()));
+#endif
     Opcoes opcoes;
     bool demo = false;
     try {
