@@ -1,5 +1,7 @@
 // Time from LePeso to its result against scale-sim on loopback, without the pauses the protocol
-// prescribes: what the program itself adds to a reading. Target: under 5 ms per reading.
+// prescribes: what the program itself adds to a reading. Target: under 5 ms per reading. Every
+// scale model is read over TCP with the port kept open, then a few over a pseudo-terminal and
+// with the port opened for each reading; the last line names the worst overhead of all.
 //
 //   bench_scale [readings]     (scale-sim is looked up beside this build: tools/scale-sim/scale-sim)
 #ifdef _WIN32
@@ -11,6 +13,7 @@ int main() {
 #else
 #include "scale/Relogio.h"
 #include "scale/TBalanca.h"
+#include "scale/TBalancaModelo.h"
 #include "support/ProcessoFilho.h"
 
 #include <algorithm>
@@ -36,9 +39,20 @@ public:
     std::chrono::steady_clock::duration pausas{};
 };
 
-void medir(const std::string& sim, const char* rotulo, const char* modelo, mvf::TBalancaModelo m, bool pty,
+struct Pior {
+    double maximo = 0;
+    std::string onde;
+    void ver(double ms, const std::string& rotulo) {
+        if (ms > maximo) {
+            maximo = ms;
+            onde = rotulo;
+        }
+    }
+};
+
+void medir(Pior& pior, const std::string& sim, const std::string& rotulo, mvf::TBalancaModelo m, bool pty,
            bool manterAberta, int leituras) {
-    std::vector<std::string> args{sim, "--modelo", modelo, "--peso", "1.250"};
+    std::vector<std::string> args{sim, "--modelo", mvf::NomeModelo(m), "--peso", "1.250"};
     if (pty) {
         args.push_back("--pty");
     } else {
@@ -49,7 +63,7 @@ void medir(const std::string& sim, const char* rotulo, const char* modelo, mvf::
     try {
         simulador = std::make_unique<mvf::test::ProcessoFilho>(args);
     } catch (const std::exception&) {
-        std::printf("%s: scale-sim não iniciou\n", rotulo);
+        std::printf("%s: scale-sim não iniciou\n", rotulo.c_str());
         return;
     }
     RelogioMedido relogio;
@@ -60,23 +74,27 @@ void medir(const std::string& sim, const char* rotulo, const char* modelo, mvf::
         balanca.Ativar();
     std::vector<double> custos;
     int erros = 0;
+    double ultimo = 0;
     for (int i = 0; i < leituras; ++i) {
         relogio.pausas = {};
         const auto inicio = std::chrono::steady_clock::now();
         const double peso = balanca.LePeso(3000);
         const auto total = std::chrono::steady_clock::now() - inicio;
-        if (peso != 1.25)
+        // Some protocols carry fewer decimals; a reading within a gram is the weight sent.
+        if (peso < 1.249 || peso > 1.251)
             ++erros;
+        ultimo = peso;
         custos.push_back(std::chrono::duration<double, std::milli>(total - relogio.pausas).count());
     }
     std::sort(custos.begin(), custos.end());
     double soma = 0;
     for (double c : custos)
         soma += c;
-    std::printf(
-        "%-34s leituras %3d  média %6.3f ms  mediana %6.3f ms  p95 %6.3f ms  máx %6.3f ms  erros %d\n",
-        rotulo, leituras, soma / custos.size(), custos[custos.size() / 2],
-        custos[std::min(custos.size() - 1, custos.size() * 95 / 100)], custos.back(), erros);
+    std::printf("%-40s %3d  média %6.3f  mediana %6.3f  p95 %6.3f  máx %7.3f ms  erros %d%s\n",
+                rotulo.c_str(), leituras, soma / custos.size(), custos[custos.size() / 2],
+                custos[std::min(custos.size() - 1, custos.size() * 95 / 100)], custos.back(), erros,
+                erros ? (" (último: " + std::to_string(ultimo) + ")").c_str() : "");
+    pior.ver(custos.back(), rotulo);
 }
 
 } // namespace
@@ -91,11 +109,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     using M = mvf::TBalancaModelo;
-    medir(sim, "Toledo TCP, porta aberta", "balToledo", M::balToledo, false, true, leituras);
-    medir(sim, "Toledo TCP, abre e fecha", "balToledo", M::balToledo, false, false, leituras);
-    medir(sim, "Toledo 2180 TCP (5 quadros)", "balToledo2180", M::balToledo2180, false, true, leituras);
-    medir(sim, "Toledo pty, abre e fecha", "balToledo", M::balToledo, true, false, leituras);
-    medir(sim, "Filizola TCP (ciclo repetido)", "balFilizola", M::balFilizola, false, true, leituras);
+    Pior pior;
+    std::printf("custo por leitura, sem as pausas do protocolo:\n");
+    // balNenhum has no protocol to read.
+    for (int ordinal = 1; ordinal < mvf::QuantidadeModelos; ++ordinal) {
+        const M m = *mvf::ModeloPorOrdinal(ordinal);
+        medir(pior, sim, mvf::NomeModelo(m) + " TCP, porta aberta", m, false, true, leituras);
+    }
+    medir(pior, sim, "balToledo TCP, abre e fecha", M::balToledo, false, false, leituras);
+    medir(pior, sim, "balToledo pty, abre e fecha", M::balToledo, true, false, leituras);
+    medir(pior, sim, "balFilizola pty, porta aberta", M::balFilizola, true, true, leituras);
+    std::printf("\npior custo de uma leitura: %.3f ms (%s)\n", pior.maximo, pior.onde.c_str());
     return 0;
 }
 

@@ -1,18 +1,27 @@
 // Full catalogue synchronisation from erp-sim over HTTPS on loopback: 50,000 products, then
-// a products-only fetch of a ~50 MB answer, the longest wait of a UI-like thread on the shared
-// connection while products are stored (it includes the machine's scheduling delays), and the
-// longest time one part of the bulk load kept the connection locked.
+// a products-only fetch of a ~50 MB answer. For every phase it prints how long the phase took
+// and the longest wait of a UI-like thread on the shared connection meanwhile (scheduling
+// delays of a busy machine included), plus the longest time one part of the bulk load kept
+// the connection locked. Then the products run taken apart: fetch, JSON parse, storing, and
+// the city script on an empty database.
 #include "core/DateTimeText.h"
+#include "data/CatalogoErp.h"
+#include "data/ErpClient.h"
+#include "data/JsonLeitura.h"
 #include "data/T_dmDados.h"
 #include "data/TransacaoLote.h"
 #include "data/Tutil.h"
 #include "support/ErpSimProcesso.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -31,44 +40,135 @@ struct Pasta {
     ~Pasta() { std::filesystem::remove_all(caminho); }
 };
 
+// The phases as the status text names them; the UI-like thread charges each wait to the
+// phase under way when it began.
+class Fases {
+public:
+    void entrar(const std::string& nome) {
+        std::lock_guard<std::mutex> g(m_);
+        const auto agora = Clock::now();
+        if (!fases_.empty())
+            fases_.back().duracao = agora - inicio_;
+        inicio_ = agora;
+        fases_.push_back({nome, {}, 0});
+        atual_ = fases_.size() - 1;
+    }
+    void status(const std::string& texto) {
+        // "Produtos - 3 de 120" is progress within "Produtos..."
+        std::string nome = texto.substr(0, texto.find(" - "));
+        if (nome.size() > 3 && nome.compare(nome.size() - 3, 3, "...") == 0)
+            nome.resize(nome.size() - 3);
+        {
+            std::lock_guard<std::mutex> g(m_);
+            if (!fases_.empty() && fases_.back().nome == nome)
+                return;
+        }
+        entrar(nome);
+    }
+    std::size_t atual() const { return atual_; }
+    void espera(std::size_t fase, long long us) {
+        std::lock_guard<std::mutex> g(m_);
+        if (fase < fases_.size())
+            fases_[fase].maiorEsperaUs = std::max(fases_[fase].maiorEsperaUs, us);
+    }
+    double imprimir() {
+        std::lock_guard<std::mutex> g(m_);
+        if (!fases_.empty())
+            fases_.back().duracao = Clock::now() - inicio_;
+        double pior = 0;
+        for (const auto& f : fases_) {
+            std::printf("    %-22s %7.3f s   espera máxima da UI %7.1f ms\n", f.nome.c_str(),
+                        segundos(f.duracao), f.maiorEsperaUs / 1000.0);
+            pior = std::max(pior, f.maiorEsperaUs / 1000.0);
+        }
+        return pior;
+    }
+
+private:
+    struct Fase {
+        std::string nome;
+        Clock::duration duracao;
+        long long maiorEsperaUs;
+    };
+    std::mutex m_;
+    std::vector<Fase> fases_;
+    std::atomic<std::size_t> atual_{0};
+    Clock::time_point inicio_;
+};
+
 double rodar(mvf::T_dmDados& dm, mvf::TUsuarioLogado& sessao, bool completa, double& esperaMaximaMs) {
+    Fases fases;
+    fases.entrar("início");
     std::atomic<bool> fim{false};
-    std::atomic<long long> maxEspera{0};
     std::thread ui([&] {
         while (!fim) {
+            const std::size_t fase = fases.atual();
             auto t0 = Clock::now();
             dm.ConfiguracaoInicial();
-            long long us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t0).count();
-            if (us > maxEspera)
-                maxEspera = us;
+            fases.espera(fase,
+                         std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t0).count());
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     });
     mvf::StatusDados status;
+    status.setTexto = [&](const std::string& texto) { fases.status(texto); };
     mvf::TransacaoLote::zerarMaiorRetencao();
     auto t0 = Clock::now();
     if (completa) {
         dm.SincronizaDados(sessao, status);
+        fases.entrar("Conclusão");
         dm.ConcluirSincronizacao();
         dm.CarregarUsuarioLogado(sessao); // as the finishing step does
     } else {
         std::string erro;
+        fases.entrar("Produtos");
         if (!dm.GetDados("Produtos", sessao, status, erro))
             std::fprintf(stderr, "falhou: %s\n", erro.c_str());
     }
     double tempo = segundos(Clock::now() - t0);
     fim = true;
     ui.join();
-    esperaMaximaMs = maxEspera / 1000.0;
-    std::printf("  (maior tempo com o banco travado por uma parte da carga: %.1f ms)\n",
+    esperaMaximaMs = fases.imprimir();
+    std::printf("    (maior tempo com o banco travado por uma parte da carga: %.1f ms)\n",
                 mvf::TransacaoLote::maiorRetencao().count() / 1000.0);
     return tempo;
+}
+
+// Where the time of the products run goes: the answer, its parse, and the rest (reading the
+// elements, binding, storing and committing).
+void decompor(mvf::T_dmDados& dm, mvf::TUsuarioLogado& sessao, const std::filesystem::path& pasta) {
+    std::string erro;
+    if (!dm.RetornaUsuario("demo", "demo", sessao, erro))
+        std::fprintf(stderr, "login: %s\n", erro.c_str());
+    auto t0 = Clock::now();
+    mvf::ErpResposta resposta =
+        mvf::ErpClient(dm.erpConfig())
+            .post("RetornaTodosProdutos", mvf::CatalogoErp::CorpoComum(sessao), sessao.Token);
+    const double busca = segundos(Clock::now() - t0);
+    t0 = Clock::now();
+    nlohmann::json lista = mvf::json_leitura::analisar(resposta.body);
+    const double analise = segundos(Clock::now() - t0);
+    mvf::StatusDados status;
+    t0 = Clock::now();
+    if (!dm.GetDados("Produtos", sessao, status, erro))
+        std::fprintf(stderr, "produtos: %s\n", erro.c_str());
+    const double total = segundos(Clock::now() - t0);
+    std::printf(
+        "  produtos (%zu, %.1f MB): busca %.3f s, análise do JSON %.3f s, gravação %.3f s (total %.3f s)\n",
+        lista.size(), resposta.body.size() / 1e6, busca, analise, total - busca - analise, total);
+
+    mvf::T_dmDados vazio(pasta);
+    vazio.ConectarBanco();
+    t0 = Clock::now();
+    vazio.ExecutarScriptCidades();
+    std::printf("  script das cidades num banco vazio: %.3f s\n", segundos(Clock::now() - t0));
 }
 
 } // namespace
 
 int main() {
     Pasta pasta("mvf-bench-sincronizacao");
+    Pasta outra("mvf-bench-sincronizacao-vazio");
     mvf::test::ErpSimProcesso sim(MVF_ERP_SIM, pasta.caminho / "cert", 50000);
     mvf::T_dmDados dm(pasta.caminho);
     dm.ConectarBanco();
@@ -83,20 +183,22 @@ int main() {
     }
 
     double espera = 0;
+    std::printf("sincronização completa, 50.000 produtos + cidades:\n");
     double completa = rodar(dm, sessao, true, espera);
-    std::printf("sincronização completa, 50.000 produtos + cidades: %.2f s (espera máxima da UI: %.1f ms)\n",
-                completa, espera);
+    std::printf("  total %.2f s (espera máxima da UI: %.1f ms)\n", completa, espera);
+    std::printf("segunda sincronização (upsert de 50.000 produtos):\n");
     double repetida = rodar(dm, sessao, true, espera);
-    std::printf("segunda sincronização (upsert de 50.000 produtos): %.2f s (espera máxima da UI: %.1f ms)\n",
-                repetida, espera);
+    std::printf("  total %.2f s (espera máxima da UI: %.1f ms)\n", repetida, espera);
+    std::printf("onde vai o tempo:\n");
+    decompor(dm, sessao, outra.caminho);
 
     mvf::ErpConfig controle;
     controle.baseUrl = sim.raiz();
     controle.caFile = sim.ca().string();
     mvf::ErpClient(controle).post("_controle/produtos?quantidade=150000", "{}", "");
     dm.RetornaUsuario("demo", "demo", sessao, erro);
+    std::printf("produtos, resposta de ~50 MB (150.000 produtos):\n");
     double grande = rodar(dm, sessao, false, espera);
-    std::printf("produtos, resposta de ~50 MB (150.000 produtos): %.2f s (espera máxima da UI: %.1f ms)\n",
-                grande, espera);
+    std::printf("  total %.2f s (espera máxima da UI: %.1f ms)\n", grande, espera);
     return 0;
 }

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 namespace mvf::cli {
 
@@ -87,7 +88,7 @@ int runCargaBanco(const std::vector<std::string>& args) {
     BarraProgresso barra(std::cerr);
     mostrarProgresso(carga, barra);
     try {
-        GerarCargaProdutos(carga, modelo, produtos, *opcoes.valor("--dir"));
+        GerarCargaProdutos(carga, modelo, std::move(produtos), *opcoes.valor("--dir"));
     } catch (const std::exception& e) {
         barra.concluir();
         imprimirArquivos(carga);

@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
+
+struct sqlite3_stmt;
 
 namespace mvf {
 
@@ -38,6 +41,9 @@ private:
 class Query {
 public:
     explicit Query(SqliteConnection& connection) : connection_(connection) {}
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
 
     void setSQL(std::string sql);
     const std::string& sql() const { return sql_; }
@@ -71,11 +77,25 @@ public:
     const std::vector<std::vector<SqlValue>>& rows() const { return rows_; }
 
 private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* s) const;
+    };
+
     int run(bool keepRows);
+    // `keys`: the normalised parameter names by position, when known.
+    int execute(sqlite3* db, sqlite3_stmt* stmt, bool keepRows, const std::vector<std::string>* keys);
+    SqlValue& paramSlot(const std::string& name);
+    void forgetPrepared();
 
     SqliteConnection& connection_;
     std::string sql_;
-    std::map<std::string, SqlValue> params_;
+    // A text of one statement that returns no rows stays prepared between runs: a bulk load
+    // runs the same upsert tens of thousands of times, and preparing it was most of the cost
+    // of one row.
+    std::unique_ptr<sqlite3_stmt, StatementDeleter> prepared_;
+    sqlite3* preparedOn_ = nullptr;
+    std::vector<std::string> preparedKeys_;
+    std::map<std::string, SqlValue, std::less<>> params_;
     bool active_ = false;
     std::vector<std::string> columns_;
     std::vector<std::vector<SqlValue>> rows_;

@@ -90,7 +90,7 @@ void SqliteConnection::close() {
 }
 
 bool SqliteConnection::isOpen() const {
-    std::lock_guard<std::recursive_mutex> guard(mutex_);
+    std::lock_guard<TravaJusta> guard(mutex_);
     return db_ != nullptr;
 }
 

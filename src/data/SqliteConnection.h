@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/TravaJusta.h"
+
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -10,6 +12,7 @@ namespace mvf {
 
 // The one connection to banco.db. UI and worker threads share it: every use takes lock() for
 // the whole of one operation, so statements, transactions and error texts never interleave.
+// Waiting users get the connection in the order they asked for it.
 class SqliteConnection {
 public:
     SqliteConnection() = default;
@@ -24,7 +27,7 @@ public:
     bool isOpen() const;
     const std::filesystem::path& file() const { return file_; }
 
-    std::unique_lock<std::recursive_mutex> lock() { return std::unique_lock<std::recursive_mutex>(mutex_); }
+    std::unique_lock<TravaJusta> lock() { return std::unique_lock<TravaJusta>(mutex_); }
     // The raw handle; only while holding lock(). Raises DatabaseError when not connected.
     sqlite3* handle();
 
@@ -37,7 +40,7 @@ public:
 private:
     sqlite3* db_ = nullptr;
     std::filesystem::path file_;
-    mutable std::recursive_mutex mutex_;
+    mutable TravaJusta mutex_;
 };
 
 } // namespace mvf

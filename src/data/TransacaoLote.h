@@ -39,7 +39,7 @@ private:
     SqliteConnection& conexao_;
     NaFalha naFalha_;
     std::chrono::milliseconds fatia_;
-    std::unique_lock<std::recursive_mutex> trava_;
+    std::unique_lock<TravaJusta> trava_;
     std::chrono::steady_clock::time_point inicio_;
     bool aberta_ = false;
     int excecoesNaCriacao_;

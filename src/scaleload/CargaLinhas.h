@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace mvf {
@@ -36,14 +35,18 @@ public:
     void Clear();
 
 private:
-    struct FoldedHash {
-        const CargaLinhas* owner;
-        std::size_t operator()(std::uint32_t index) const;
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t linha = 0; // line number plus one; 0: empty
     };
-    struct FoldedEqual {
-        const CargaLinhas* owner;
-        bool operator()(std::uint32_t a, std::uint32_t b) const;
-    };
+
+    static std::uint64_t hashOf(std::string_view packed);
+    static bool equalFolded(std::string_view a, std::string_view b);
+    // The slot of a line equal to this one ignoring case, or the empty slot where it would go.
+    std::size_t procurar(std::string_view packed, std::uint64_t hash) const;
+    // Adds a stored line to the index unless an equal one is there; returns whether it went in.
+    bool indexar(std::uint32_t index);
+    void crescerIndice();
 
     char* reservar(std::size_t tamanho);
     void guardar(std::string_view line);
@@ -53,7 +56,10 @@ private:
     std::size_t usadoNoUltimo_ = 0;
     std::size_t tamanhoDoUltimo_ = 0;
     std::vector<std::string_view> linhas_; // the packed form
-    std::unordered_set<std::uint32_t, FoldedHash, FoldedEqual> index_;
+    // Open addressing, at most half full; the hash is kept so growing never hashes a line
+    // again.
+    std::vector<Slot> slots_;
+    std::size_t ocupados_ = 0;
     std::size_t indexed_ = 0;
 };
 

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -314,12 +315,16 @@ TEST_F(ConfiguracaoJanelaTest, EveryGenerationFailureReachesTheLogAndTheProgress
         servicos->loginAceito = true;
         escreverIni("[CONFIG]\r\nIDMODELO=5\r\nDIRETORIO_TXT=" + dir.path().string() + "\r\nCAMPO=0\r\n");
         emit carga().gerarArquivoClicado();
+        aplicacao->Workers().AguardarTodos(); // the run is on a worker
+        QCoreApplication::processEvents();
         ASSERT_EQ(carga()._pro1->text(), "Terminado");
         f.preparar();
         // The page reloads balanca.ini at the start of a run: keep the folder the case set.
         escreverIni("[CONFIG]\r\nIDMODELO=5\r\nDIRETORIO_TXT=" + carga()._edtDiretorio->text().toStdString() +
                     "\r\nCAMPO=0\r\n");
         emit carga().gerarArquivoClicado();
+        aplicacao->Workers().AguardarTodos();
+        QCoreApplication::processEvents();
         EXPECT_TRUE(carga()._pro1->text().startsWith("Falha: ")) << carga()._pro1->text().toStdString();
         EXPECT_TRUE(carga()._pro1->text().contains(QString::fromStdString(f.esperado)))
             << carga()._pro1->text().toStdString();

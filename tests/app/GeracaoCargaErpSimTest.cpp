@@ -92,6 +92,9 @@ protected:
 TEST_F(GeracaoCargaErpSim, GerarArquivoFetchesTheProductsAndWritesTheLoad) {
     abrir("[CONFIG]\r\nIDMODELO=8\r\nDIRETORIO_TXT=" + cargas.string() + "\r\nCAMPO=0\r\n");
     QTest::mouseClick(paginas._abaConfBal->_btn2, Qt::LeftButton);
+    // The run is on a worker: the click returns at once with the button disabled until it ends.
+    EXPECT_FALSE(paginas._abaConfBal->_btn2->isEnabled());
+    aplicacao->Workers().AguardarTodos();
     ASSERT_TRUE(mensagens().isEmpty()) << mensagens().join(" | ").toStdString();
 
     std::string ramuza = test::readFile(cargas / "RAMUZA_ORIGINAL.TXT");

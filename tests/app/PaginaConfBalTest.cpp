@@ -1,13 +1,18 @@
 #include "app/pages/PaginaConfBal.h"
 #include "AplicacaoQt.h"
+#include "support/TempDir.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
 
 namespace mvf {
 
@@ -46,6 +51,26 @@ TEST(PaginaConfBal, ControlsCaptionsAndProgress) {
     EXPECT_EQ(p._pro1->value(), 3);
     p.MostrarMarca("processando");
     EXPECT_EQ(p._swtchMonitorDeCarga->toolTip(), "processando");
+}
+
+// A load written on a worker reports every product; the bar is set on the UI thread and the
+// last report ("Terminado", full bar) always arrives, however quickly the others came.
+TEST(PaginaConfBal, ProgressFromAWorkerReachesTheBarEndingOnTheLastReport) {
+    PaginaConfBal p;
+    test::TempDir pasta;
+    for (int i = 1; i <= 3000; ++i) {
+        TCargaBalItem& item = p.CargaBal1.Produtos().New();
+        item.Codigo = i;
+        item.Descricao = "PRODUTO " + std::to_string(i);
+    }
+    p.CargaBal1.SetModelo(TCargaBalModelo::modToledoMGV6);
+    std::thread trabalhador([&] { p.CargaBal1.GerarArquivos(pasta.path().string()); });
+    trabalhador.join();
+    EXPECT_EQ(p._pro1->format(), "...") << "the worker touched the bar itself";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p._pro1->format(), "Terminado");
+    EXPECT_EQ(p._pro1->maximum(), 3000);
+    EXPECT_EQ(p._pro1->value(), 3000);
 }
 
 } // namespace mvf

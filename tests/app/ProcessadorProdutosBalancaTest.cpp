@@ -50,14 +50,14 @@ protected:
     }
 };
 
-TEST_F(ProcessadorTest, ARunSynchronisesThenHasTheUiThreadGenerateTheLoad) {
+TEST_F(ProcessadorTest, ARunSynchronisesGeneratesTheLoadThenShowsTheMoment) {
     ASSERT_TRUE(processador.ProcessarProdutoApiBalanca());
     EXPECT_EQ(processador.Marca(), "processando");
     concluirTrabalhador();
-    EXPECT_EQ(servicos.chamadas,
-              (std::vector<std::string>{"ZerarTagStatus", "RetornaUsuario", "GetDados",
-                                        "StatusdConfiguracaoInicial false", "-> UI", "GerarCarga",
-                                        "PostUltimaSincronia", "GetUltimaSincronia", "LimparStatus"}));
+    EXPECT_EQ(servicos.chamadas, (std::vector<std::string>{"ZerarTagStatus", "RetornaUsuario", "GetDados",
+                                                           "StatusdConfiguracaoInicial false", "GerarCarga",
+                                                           "PostUltimaSincronia", "GetUltimaSincronia",
+                                                           "-> UI", "LimparStatus"}));
     EXPECT_EQ(sincronias, (std::vector<std::string>{servicos.ultimaSincronia}));
     EXPECT_EQ(marcas, (std::vector<std::string>{"processando", ""}));
     EXPECT_EQ(processador.Marca(), "");

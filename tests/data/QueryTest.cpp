@@ -102,6 +102,49 @@ TEST_F(Query_, ErrosClaros) {
     EXPECT_THROW(q->fieldByName("B"), DatabaseError);
 }
 
+// A one-statement text stays prepared between runs; every run still binds its own values,
+// a failed run leaves the next one working, and a connection opened again is not mixed up
+// with the old one.
+TEST_F(Query_, InstrucaoRepetidaComValoresNovosACadaVez) {
+    auto q = dm.getInstanciaQuery();
+    q->setSQL("INSERT INTO VENDEDOR(ID, NOME) VALUES(:PID, :PNOME)");
+    for (int i = 1; i <= 3; ++i) {
+        q->paramInteger("PID", i);
+        q->paramText("PNOME", "v" + std::to_string(i));
+        EXPECT_EQ(q->execSQL(), 1);
+    }
+    q->paramInteger("PID", 2);
+    EXPECT_THROW(q->execSQL(), DatabaseError) << "a repeated key";
+    q->paramInteger("PID", 4);
+    q->paramNull("PNOME");
+    EXPECT_EQ(q->execSQL(), 1);
+    EXPECT_EQ(
+        valor("SELECT group_concat(ifnull(NOME, '-'), ',') FROM (SELECT NOME FROM VENDEDOR ORDER BY ID)"),
+        "v1,v2,v3,-");
+
+    // A column added between runs: a query run again lists it, and the kept insert still runs.
+    auto leitura = dm.getInstanciaQuery();
+    leitura->setSQL("SELECT * FROM VENDEDOR WHERE ID = :PID");
+    leitura->paramInteger("PID", 1);
+    leitura->open();
+    const auto colunasAntes = leitura->columns().size();
+    executar("ALTER TABLE VENDEDOR ADD EXTRA INTEGER DEFAULT 7");
+    leitura->open();
+    EXPECT_EQ(leitura->columns().size(), colunasAntes + 1);
+    EXPECT_EQ(leitura->fieldByName("EXTRA").asInteger(), 7);
+    q->paramInteger("PID", 6);
+    q->paramText("PNOME", "com extra");
+    EXPECT_EQ(q->execSQL(), 1);
+    EXPECT_EQ(valor("SELECT EXTRA FROM VENDEDOR WHERE ID = 6"), "7");
+
+    dm.conexao().close();
+    dm.ConectarBanco();
+    q->paramInteger("PID", 5);
+    q->paramText("PNOME", "depois");
+    EXPECT_EQ(q->execSQL(), 1);
+    EXPECT_EQ(valor("SELECT NOME FROM VENDEDOR WHERE ID = 5"), "depois");
+}
+
 // The UI thread and workers share the connection. Each operation (here a two-statement
 // script whose second statement reads what the first wrote) must see only its own work.
 TEST_F(Query_, ConexaoCompartilhadaPorVariasThreads) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace mvf {
@@ -36,6 +37,8 @@ TEST_F(AjustarArquivoRamuzaTest, AnyLineEndBecomesCrLfAndTheLastLineGetsOne) {
     EXPECT_EQ(ajustar("0001A0001234x\n0002A0005678y\r0003A0009999z"),
               "1234A0001234x\r\n5678A0005678y\r\n9999A0009999z\r\n");
     EXPECT_EQ(ajustar(""), "");
+    // A CR followed by CR LF ends a line and then an empty one.
+    EXPECT_EQ(ajustar("0001A0001234x\r\r\n0002A0005678y"), "1234A0001234x\r\n\r\n5678A0005678y\r\n");
 }
 
 TEST_F(AjustarArquivoRamuzaTest, BytesWithoutAMarkAreKeptAsTheyWere) {
@@ -70,6 +73,31 @@ TEST_F(AjustarArquivoRamuzaTest, AUtf16FileStaysUtf16) {
     };
     std::string before = utf16le("0001A0001234rest\r\nshort\r\n");
     EXPECT_EQ(ajustar(before), utf16le("1234A0001234rest\r\nshort\r\n"));
+    // U+010A has the byte of a line feed in it, yet ends no line; a trailing odd byte is no
+    // character and goes.
+    std::string withLineFeedByte = utf16le("0001A0001234") + std::string("\x0A\x01", 2) + "\x0D";
+    EXPECT_EQ(ajustar(withLineFeedByte),
+              utf16le("1234A0001234") + std::string("\x0A\x01", 2) + utf16le("\r\n").substr(2));
+}
+
+TEST_F(AjustarArquivoRamuzaTest, AMalformedUtf8ByteBeforeALineEndReadsAsOneReplacementCharacter) {
+    EXPECT_EQ(ajustar("\xEF\xBB\xBF"
+                      "0001A0001234\xC3\n0002A0005678\n"),
+              "\xEF\xBB\xBF"
+              "1234A0001234\xEF\xBF\xBD\r\n5678A0005678\r\n");
+}
+
+TEST_F(AjustarArquivoRamuzaTest, ALargeFileComesOutLineForLine) {
+    std::string before;
+    std::string expected;
+    for (int i = 0; i < 20000; ++i) {
+        char codigo[8];
+        std::snprintf(codigo, sizeof codigo, "%07d", i);
+        const std::string resto = std::string(codigo) + "##PRODUTO " + std::to_string(i) + "##";
+        before += "0001A" + resto + (i % 2 ? "\n" : "\r\n");
+        expected += std::string(codigo + 3, 4) + "A" + resto + "\r\n";
+    }
+    EXPECT_EQ(ajustar(before), expected);
 }
 
 TEST_F(AjustarArquivoRamuzaTest, AMissingFileRaisesAndAReadOnlyOneStaysWhole) {

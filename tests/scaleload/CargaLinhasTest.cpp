@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 #include <string>
 #include <vector>
@@ -62,6 +63,26 @@ TEST(CargaLinhas, LinesReadBackExactly) {
     }
 }
 
+// Runs of spaces and stray bytes at every offset and length around the eight-byte steps.
+TEST(CargaLinhas, EveryAlignmentReadsBackAndFoldsAlike) {
+    for (std::size_t antes = 0; antes < 10; ++antes)
+        for (std::size_t espacos = 1; espacos < 10; ++espacos)
+            for (const std::string fim : {"", "x", "XYZWVUTSRQ", "\xFF"}) {
+                const std::string linha =
+                    std::string("ABCDEFGHIJ").substr(0, antes) + std::string(espacos, ' ') + fim;
+                CargaLinhas l;
+                l.Add(linha);
+                const std::string esperada =
+                    fim == "\xFF" ? linha.substr(0, linha.size() - 1) + "\xEF\xBF\xBD" : linha;
+                EXPECT_EQ(l.Line(0), esperada);
+                std::string minusculas = linha;
+                for (char& c : minusculas)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                EXPECT_FALSE(l.AddOnce(minusculas)) << linha;
+                EXPECT_TRUE(l.AddOnce(minusculas + " ")) << linha;
+            }
+}
+
 TEST(CargaLinhas, SpaceRunsOfDifferentLengthsDiffer) {
     CargaLinhas l;
     EXPECT_TRUE(l.AddOnce("A" + std::string(65, ' ')));
@@ -76,15 +97,13 @@ TEST(CargaLinhas, SpaceRunsOfDifferentLengthsDiffer) {
 }
 
 // The hashed list must keep exactly the lines the plain linear, case-blind search keeps.
-TEST(CargaLinhas, SameResultAsTheLinearSearch) {
+void compararComALinear(const std::vector<std::string>& pecas, int maximoDePecas) {
     std::mt19937 rng(12345);
-    const std::vector<std::string> pecas = {"a", "A", "ç", "Ç", "é",    "É",    "b",
-                                            " ", "0", "Ж", "ж", "    ", "     "};
     CargaLinhas rapida;
     std::vector<std::string> linear;
     for (int i = 0; i < 3000; ++i) {
         std::string linha;
-        const int n = 1 + static_cast<int>(rng() % 4);
+        const int n = 1 + static_cast<int>(rng() % static_cast<unsigned>(maximoDePecas));
         for (int k = 0; k < n; ++k)
             linha += pecas[rng() % pecas.size()];
         bool existe = false;
@@ -98,6 +117,18 @@ TEST(CargaLinhas, SameResultAsTheLinearSearch) {
         EXPECT_EQ(rapida.AddOnce(linha), !existe) << linha;
     }
     EXPECT_EQ(todas(rapida), linear);
+}
+
+TEST(CargaLinhas, SameResultAsTheLinearSearch) {
+    compararComALinear({"a", "A", "ç", "Ç", "é", "É", "b", " ", "0", "Ж", "ж", "    ", "     "}, 4);
+}
+
+// Long ASCII runs go through the word-at-a-time fold; letters whose folded form has another
+// byte length (İ folds to i) shift the runs that follow.
+TEST(CargaLinhas, SameResultAsTheLinearSearchOnLongRecords) {
+    compararComALinear({"QUEIJO PRATO", "queijo prato", "Queijo Prato", "İ", "I", "i", "Ÿ", "ÿ", "Ç", "ç",
+                        std::string(300, ' '), std::string(7, ' '), "@[`{Z", "@[`{z", "0123456789"},
+                       5);
 }
 
 } // namespace

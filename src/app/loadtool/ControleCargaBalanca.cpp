@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <exception>
+#include <optional>
 
 namespace mvf {
 
@@ -72,6 +73,10 @@ void ControleCargaBalanca::Encerrar() {
 }
 
 void ControleCargaBalanca::CarregarConfiguracao() {
+    if (!NaThreadUi()) {
+        ExecutarNaThreadUi(this, [this] { CarregarConfiguracao(); });
+        return;
+    }
     configuracao_.CarregarConfiguracao([this] { IniciarMonitor(); },
                                        [this] {
                                            if (lePesoCriado_)
@@ -81,6 +86,10 @@ void ControleCargaBalanca::CarregarConfiguracao() {
                                        });
 }
 
+void ControleCargaBalanca::GravarDataUltimaCarga() {
+    ExecutarNaThreadUi(this, [this] { configuracao_.GravarDataUltimaCarga(); });
+}
+
 void ControleCargaBalanca::GravarConfiguracao() {
     configuracao_.GravarConfiguracao();
     TMensageAnimada::Show("", "Gravado com sucesso!", MsgBoxTypes::mabtOk);
@@ -88,20 +97,31 @@ void ControleCargaBalanca::GravarConfiguracao() {
 
 void ControleCargaBalanca::_btnGerarGargaClick() {
     QPushButton* botao = carga_._btn2;
-    bool estava = botao->isEnabled();
-    botao->setEnabled(false);
+    bool estava = true;
+    ExecutarNaThreadUi(this, [&] {
+        estava = botao->isEnabled();
+        botao->setEnabled(false);
+    });
     struct Reabilitar {
+        ControleCargaBalanca* dono;
         QPushButton* b;
         bool e;
-        ~Reabilitar() { b->setEnabled(e); }
-    } reabilitar{botao, estava};
+        ~Reabilitar() {
+            try {
+                ExecutarNaThreadUi(dono, [this] { b->setEnabled(e); });
+            } catch (const std::exception&) {
+                // the window is going away
+            }
+        }
+    } reabilitar{this, botao, estava};
     // A run refused because one is under way must not clear that run's progress.
     if (!geracao_.EmExecucao())
-        carga_.ReiniciarProgresso();
+        ExecutarNaThreadUi(this, [this] { carga_.ReiniciarProgresso(); });
     try {
         geracao_.Executar();
     } catch (const std::exception& e) {
-        carga_.MostrarFalhaProgresso(e.what());
+        const std::string erro = e.what();
+        ExecutarNaThreadUi(this, [this, &erro] { carga_.MostrarFalhaProgresso(erro); });
         throw;
     }
 }
@@ -112,13 +132,21 @@ void ControleCargaBalanca::falhaNaGeracao(const std::string& erro) {
 }
 
 void ControleCargaBalanca::gerarPeloBotao() {
-    try {
-        _btnGerarGargaClick();
-    } catch (const std::exception& e) {
-        TMensageAnimada::Show("", e.what(), MsgBoxTypes::mabtErro);
-        // The monitor's runs log what they raise themselves; this one is the button's.
-        log_.AdicionarLinha(linhaDeErro(kErroGeracao, e.what()));
-    }
+    // The run goes to a worker: fetching and writing a large load must not hold the window.
+    if (geracao_.EmExecucao())
+        return;
+    QPushButton* botao = carga_._btn2;
+    const bool estava = botao->isEnabled();
+    botao->setEnabled(false);
+    trabalhadores_.Iniciar([this] { _btnGerarGargaClick(); },
+                           [this, botao, estava](const std::optional<std::string>& erro) {
+                               botao->setEnabled(estava);
+                               if (!erro)
+                                   return;
+                               TMensageAnimada::Show("", *erro, MsgBoxTypes::mabtErro);
+                               // The monitor's runs log what they raise themselves; this one is the button's.
+                               log_.AdicionarLinha(linhaDeErro(kErroGeracao, *erro));
+                           });
 }
 
 void ControleCargaBalanca::_btn1Click() {
@@ -188,21 +216,29 @@ void ControleCargaBalanca::PararMonitor() {
 }
 
 int ControleCargaBalanca::Modelo() {
-    return carga_._cbbModelo->currentIndex();
+    int modelo = 0;
+    ExecutarNaThreadUi(this, [&] { modelo = carga_._cbbModelo->currentIndex(); });
+    return modelo;
 }
 
 std::string ControleCargaBalanca::Diretorio() {
-    return carga_._edtDiretorio->text().toStdString();
+    std::string diretorio;
+    ExecutarNaThreadUi(this, [&] { diretorio = carga_._edtDiretorio->text().toStdString(); });
+    return diretorio;
 }
 
 int ControleCargaBalanca::Campo() {
-    return carga_._cbbCampo->currentIndex();
+    int campo = 0;
+    ExecutarNaThreadUi(this, [&] { campo = carga_._cbbCampo->currentIndex(); });
+    return campo;
 }
 
 void ControleCargaBalanca::Aviso(MsgBoxTypes tipo, const std::string& texto) {
-    TMensageAnimada::Show("", texto, tipo);
-    if (tipo == MsgBoxTypes::mabtErro)
-        falhaNaGeracao(texto);
+    ExecutarNaThreadUi(this, [&] {
+        TMensageAnimada::Show("", texto, tipo);
+        if (tipo == MsgBoxTypes::mabtErro)
+            falhaNaGeracao(texto);
+    });
 }
 
 void ControleCargaBalanca::IniciarTrabalhador(Corpo corpo, Conclusao aoConcluir) {

@@ -46,10 +46,12 @@ public:
 
     void CarregarConfiguracao() override;
     void GravarConfiguracao();
-    void GravarDataUltimaCarga() override { configuracao_.GravarDataUltimaCarga(); }
+    void GravarDataUltimaCarga() override;
     void PreencherModelosCarga() { configuracao_.PreencherModelosCarga(); }
 
-    // "Gerar arquivo". Errors before the load is built are raised (the button shows them).
+    // One generation run on the calling thread (a worker, or the UI thread in tests), the button
+    // disabled meanwhile. Errors before the load is built are raised. The button itself starts it
+    // on a worker and shows those errors when it ends.
     void _btnGerarGargaClick();
     // The load page's "Salvar": monitor stopped, elevation, log-on task, settings, monitor again.
     void _btn1Click();

@@ -4,6 +4,7 @@
 #include "scaleload/tool/CampoCodigoProduto.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace mvf {
 
@@ -11,13 +12,13 @@ namespace {
 
 class Marca {
 public:
-    explicit Marca(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Marca() { flag_ = false; }
+    explicit Marca(std::atomic<bool>& flag) : flag_(flag) {}
+    ~Marca() { flag_.store(false); }
     Marca(const Marca&) = delete;
     Marca& operator=(const Marca&) = delete;
 
 private:
-    bool& flag_;
+    std::atomic<bool>& flag_;
 };
 
 } // namespace
@@ -26,7 +27,8 @@ GeracaoCarga::GeracaoCarga(TCargaBal& carga, ServicosCarga& servicos, PaginaCarg
     : carga_(carga), servicos_(servicos), pagina_(pagina) {}
 
 bool GeracaoCarga::Executar() {
-    if (emExecucao_)
+    bool livre = false;
+    if (!emExecucao_.compare_exchange_strong(livre, true))
         return false;
     Marca marca(emExecucao_);
     executar();
@@ -52,7 +54,7 @@ void GeracaoCarga::executar() {
     std::vector<ProdutoCarga> produtos = servicos_.ConsultarProdutos(ConsultaProdutosCarga(coluna), coluna);
 
     try {
-        GerarCargaProdutos(carga_, pagina_.Modelo(), produtos, diretorio);
+        GerarCargaProdutos(carga_, pagina_.Modelo(), std::move(produtos), diretorio);
         pagina_.GravarDataUltimaCarga();
         pagina_.CarregarConfiguracao();
     } catch (const std::exception& e) {

@@ -4,11 +4,12 @@
 #include "app/loadtool/ServicosCarga.h"
 #include "scaleload/TCargaBal.h"
 
+#include <atomic>
 #include <string>
 
 namespace mvf {
 
-// The load page as the generation run sees it (UI thread).
+// The load page as the generation run sees it; the run calls it from its own thread.
 class PaginaCargaGeracao {
 public:
     virtual ~PaginaCargaGeracao() = default;
@@ -29,10 +30,11 @@ class GeracaoCarga {
 public:
     GeracaoCarga(TCargaBal& carga, ServicosCarga& servicos, PaginaCargaGeracao& pagina);
 
-    // False, doing nothing, when a run is already under way (the writer's progress lets other
-    // handlers run in between). True when the run went through to its end, shown errors included.
+    // Runs on the calling thread, reaching the page through its interface. False, doing nothing,
+    // when a run is already under way (the button's worker and the monitor's may ask at once).
+    // True when the run went through to its end, shown errors included.
     bool Executar();
-    bool EmExecucao() const { return emExecucao_; }
+    bool EmExecucao() const { return emExecucao_.load(); }
 
 private:
     void executar();
@@ -40,7 +42,7 @@ private:
     TCargaBal& carga_;
     ServicosCarga& servicos_;
     PaginaCargaGeracao& pagina_;
-    bool emExecucao_ = false;
+    std::atomic<bool> emExecucao_{false};
 };
 
 } // namespace mvf

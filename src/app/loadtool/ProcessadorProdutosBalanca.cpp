@@ -37,12 +37,12 @@ void ProcessadorProdutosBalanca::corpo() {
         throw std::runtime_error(erro);
     servicos_.StatusdConfiguracaoInicial("false");
     if (servicos_.TagStatus() > 0) {
-        ambiente_.ExecutarNaUi([this] {
-            ambiente_.GerarCarga();
-            std::string ignorado;
-            servicos_.PostUltimaSincronia(ignorado);
-            ambiente_.MostrarUltimaSincronia(servicos_.GetUltimaSincronia());
-        });
+        // The load is built here; the generation reaches the page through the UI thread itself.
+        ambiente_.GerarCarga();
+        std::string ignorado;
+        servicos_.PostUltimaSincronia(ignorado);
+        const std::string sincronia = servicos_.GetUltimaSincronia();
+        ambiente_.ExecutarNaUi([this, &sincronia] { ambiente_.MostrarUltimaSincronia(sincronia); });
     }
 }
 

@@ -21,7 +21,8 @@ public:
     virtual void IniciarTrabalhador(Corpo corpo, Conclusao aoConcluir) = 0;
     // Runs a step on the UI thread and waits for it; the step's exception comes back.
     virtual void ExecutarNaUi(const std::function<void()>& passo) = 0;
-    // The generation run of "Gerar arquivo" (UI thread).
+    // The generation run of "Gerar arquivo", on the calling worker; it reaches the pages through
+    // the UI thread.
     virtual void GerarCarga() = 0;
     // Shows the last synchronisation on the synchronisation page and the load view (UI thread).
     virtual void MostrarUltimaSincronia(const std::string& texto) = 0;
@@ -33,7 +34,7 @@ public:
 
 // The monitor's product run (ProcessarProdutoApiBalanca): at most one at a time, marked
 // "processando" while under way. The worker logs in with the stored user, synchronises the
-// products and, when the ERP returned products, has the UI thread generate the load.
+// products and, when the ERP returned products, generates the load.
 class ProcessadorProdutosBalanca {
 public:
     static constexpr const char* kMarcaOcupado = "processando";

@@ -1,5 +1,6 @@
 #include "app/pages/PaginaConfBal.h"
 
+#include "app/ThreadUi.h"
 #include "app/pages/EstiloPagina.h"
 
 #include <QAction>
@@ -142,8 +143,17 @@ PaginaConfBal::PaginaConfBal(QWidget* parent) : QWidget(parent), _lytConfBal(new
     connect(_btn1, &QPushButton::clicked, this, &PaginaConfBal::salvarClicado);
     connect(_btn2, &QPushButton::clicked, this, &PaginaConfBal::gerarArquivoClicado);
     connect(escolher, &QAction::triggered, this, &PaginaConfBal::escolherPastaClicado);
-    CargaBal1.SetOnProgresso(
-        [this](std::string Mensagem, int atual, int total) { CargaBal1Progresso(Mensagem, atual, total); });
+    CargaBal1.SetOnProgresso([this](std::string Mensagem, int atual, int total) {
+        const auto agora = std::chrono::steady_clock::now();
+        if (atual != total && agora - ultimoProgresso_ < std::chrono::milliseconds(50))
+            return;
+        ultimoProgresso_ = agora;
+        if (NaThreadUi())
+            CargaBal1Progresso(Mensagem, atual, total);
+        else
+            PostarNaThreadUi(this,
+                             [this, Mensagem, atual, total] { CargaBal1Progresso(Mensagem, atual, total); });
+    });
 }
 
 void PaginaConfBal::SelecionarSubPagina(int indice) {
@@ -164,7 +174,6 @@ void PaginaConfBal::CargaBal1Progresso(const std::string& Mensagem, int Progress
     _pro1->setFormat(QString::fromStdString(Mensagem));
     _pro1->setMaximum(ProgressoTotal);
     _pro1->setValue(ProgressoAtual);
-    QCoreApplication::processEvents();
 }
 
 void PaginaConfBal::ReiniciarProgresso() {

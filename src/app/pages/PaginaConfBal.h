@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <atomic>
+#include <chrono>
 #include <string>
 
 class QCheckBox;
@@ -55,7 +56,7 @@ public:
     // The busy mark as the monitor switch's hint; callable from any thread.
     void MostrarMarca(const std::string& marca);
 
-    // The writer's progress: text, maximum and position, then the window repaints.
+    // The writer's progress: text, maximum and position (UI thread).
     void CargaBal1Progresso(const std::string& Mensagem, int ProgressoAtual, int ProgressoTotal);
     // The bar at the start of a run (empty, "Gerando carga...") and after a failed one (empty, the
     // error), so it never shows the previous run's "Terminado".
@@ -66,6 +67,11 @@ public:
     static QString TextoAtencao();
     static QString MarcacaoParaHtml(const QString& marcacao);
     static QString TextoDicaRamuza();
+
+private:
+    // The writer reports every product from the generating thread; the bar takes one of them every
+    // 50 ms and the last, so the UI thread never queues behind a load.
+    std::chrono::steady_clock::time_point ultimoProgresso_{};
 
 signals:
     void salvarClicado();        // _btn1

@@ -1,13 +1,12 @@
 #include "scaleload/tool/AjustarArquivoRamuza.h"
 
 #include "core/AtomicFileWriter.h"
-#include "core/FileWriteError.h"
 #include "core/Utf8.h"
 
+#include <cstdint>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
-#include <vector>
+#include <string>
 
 namespace mvf {
 
@@ -17,50 +16,57 @@ namespace {
 
 enum class Encoding { Ansi, Utf8, Utf16Le, Utf16Be };
 
-const std::string kUtf8Bom = "\xEF\xBB\xBF";
-const std::string kUtf16LeBom = "\xFF\xFE";
-const std::string kUtf16BeBom = "\xFE\xFF";
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("Não foi possível abrir o arquivo " + file.string());
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
+// Code units of the file's encoding read one at a time: single bytes for Windows-1252 and
+// UTF-8 (whose multi-byte sequences never contain a CR or LF byte), byte pairs for UTF-16. A
+// trailing odd byte of a UTF-16 file is no unit and is dropped.
+class LeitorUnidades {
+public:
+    LeitorUnidades(std::streambuf& in, Encoding encoding) : in_(in), encoding_(encoding) {}
 
-// The text as characters: Windows-1252 bytes stand for themselves (one byte, one character,
-// written back unchanged); the Unicode forms are decoded.
-std::u32string decode(const std::string& bytes, Encoding encoding) {
-    std::u32string out;
-    switch (encoding) {
-    case Encoding::Ansi:
-        for (char c : bytes)
-            out += static_cast<char32_t>(static_cast<unsigned char>(c));
-        break;
-    case Encoding::Utf8:
-        for (std::size_t pos = 0; pos < bytes.size();)
-            out += utf8::next(bytes, pos);
-        break;
-    case Encoding::Utf16Le:
-    case Encoding::Utf16Be: {
-        bool le = encoding == Encoding::Utf16Le;
-        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-            auto b0 = static_cast<unsigned char>(bytes[i]);
-            auto b1 = static_cast<unsigned char>(bytes[i + 1]);
-            // Surrogate halves are kept as they are: each counts as a character and is written
-            // back unchanged.
-            out += static_cast<char32_t>(le ? (b1 << 8 | b0) : (b0 << 8 | b1));
+    bool proxima(char32_t& unidade) {
+        const int b0 = in_.sbumpc();
+        if (b0 == EOF)
+            return false;
+        ++lidos_;
+        if (encoding_ != Encoding::Utf16Le && encoding_ != Encoding::Utf16Be) {
+            unidade = static_cast<unsigned char>(b0);
+            return true;
         }
-        break;
+        const int b1 = in_.sbumpc();
+        if (b1 == EOF)
+            return false;
+        ++lidos_;
+        unidade = encoding_ == Encoding::Utf16Le ? static_cast<char32_t>(b1 << 8 | b0)
+                                                 : static_cast<char32_t>(b0 << 8 | b1);
+        return true;
     }
-    }
+
+    std::uintmax_t lidos() const { return lidos_; }
+
+private:
+    std::streambuf& in_;
+    Encoding encoding_;
+    std::uintmax_t lidos_ = 0;
+};
+
+// The characters of one line: Windows-1252 bytes and UTF-16 units stand for themselves (one
+// unit, one character, written back unchanged; lone surrogate halves included); UTF-8 is
+// decoded, malformed bytes reading as U+FFFD.
+std::u32string decode(const std::u32string& unidades, Encoding encoding) {
+    if (encoding != Encoding::Utf8)
+        return unidades;
+    std::string bytes(unidades.begin(), unidades.end());
+    std::u32string out;
+    for (std::size_t pos = 0; pos < bytes.size();)
+        out += utf8::next(bytes, pos);
     return out;
 }
 
-std::string encode(const std::u32string& text, Encoding encoding) {
-    std::string out;
+void encode(const std::u32string& text, Encoding encoding, std::string& out) {
     for (char32_t c : text) {
         switch (encoding) {
         case Encoding::Ansi:
@@ -79,55 +85,78 @@ std::string encode(const std::u32string& text, Encoding encoding) {
             break;
         }
     }
-    return out;
 }
 
-// Lines end at CR LF, LF or CR; a final line end makes no empty last line.
-std::vector<std::u32string> splitLines(const std::u32string& text) {
-    std::vector<std::u32string> lines;
-    std::u32string current;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c == U'\r' || c == U'\n') {
-            lines.push_back(std::move(current));
-            current.clear();
-            if (c == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n')
-                ++i;
-        } else {
-            current += c;
-        }
+Encoding lerMarca(std::ifstream& in, std::string& bom) {
+    char inicio[3] = {};
+    in.read(inicio, 3);
+    const std::string_view lido(inicio, static_cast<std::size_t>(in.gcount()));
+    in.clear();
+    Encoding encoding = Encoding::Ansi;
+    if (lido.substr(0, 3) == kUtf8Bom) {
+        encoding = Encoding::Utf8;
+        bom = kUtf8Bom;
+    } else if (lido.substr(0, 2) == kUtf16LeBom) {
+        encoding = Encoding::Utf16Le;
+        bom = kUtf16LeBom;
+    } else if (lido.substr(0, 2) == kUtf16BeBom) {
+        encoding = Encoding::Utf16Be;
+        bom = kUtf16BeBom;
     }
-    if (!current.empty())
-        lines.push_back(std::move(current));
-    return lines;
+    in.seekg(static_cast<std::streamoff>(bom.size()));
+    return encoding;
 }
 
 } // namespace
 
 void AjustarArquivoRamuza(const fs::path& arquivo) {
-    std::string bytes = readAll(arquivo);
-    Encoding encoding = Encoding::Ansi;
+    // Line by line, so a large load never sits in memory whole.
+    std::ifstream in(arquivo, std::ios::binary);
+    std::error_code ec;
+    const std::uintmax_t tamanho = fs::file_size(arquivo, ec);
+    if (!in || ec)
+        throw std::runtime_error("Não foi possível abrir o arquivo " + arquivo.string());
     std::string bom;
-    if (bytes.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) {
-        encoding = Encoding::Utf8;
-        bom = kUtf8Bom;
-    } else if (bytes.compare(0, kUtf16LeBom.size(), kUtf16LeBom) == 0) {
-        encoding = Encoding::Utf16Le;
-        bom = kUtf16LeBom;
-    } else if (bytes.compare(0, kUtf16BeBom.size(), kUtf16BeBom) == 0) {
-        encoding = Encoding::Utf16Be;
-        bom = kUtf16BeBom;
-    }
-    std::u32string text = decode(bytes.substr(bom.size()), encoding);
+    const Encoding encoding = lerMarca(in, bom);
 
-    std::u32string result;
-    for (std::u32string& line : splitLines(text)) {
-        if (line.size() >= 12)
-            line = line.substr(8, 4) + line.substr(4);
-        result += line;
-        result += U"\r\n";
+    AtomicFileWriter out(arquivo);
+    out.write(bom);
+    std::string saida;
+    std::u32string linha;
+    auto escrever = [&] {
+        std::u32string texto = decode(linha, encoding);
+        if (texto.size() >= 12)
+            texto = texto.substr(8, 4) + texto.substr(4);
+        texto += U"\r\n";
+        saida.clear();
+        encode(texto, encoding, saida);
+        out.write(saida);
+        linha.clear();
+    };
+
+    // Lines end at CR LF, LF or CR; a final line end makes no empty last line.
+    LeitorUnidades leitor(*in.rdbuf(), encoding);
+    bool depoisDeCr = false;
+    for (char32_t unidade; leitor.proxima(unidade);) {
+        if (unidade == U'\n' && depoisDeCr) {
+            depoisDeCr = false;
+            continue;
+        }
+        depoisDeCr = unidade == U'\r';
+        if (unidade == U'\r' || unidade == U'\n')
+            escrever();
+        else
+            linha += unidade;
     }
-    AtomicFileWriter::writeFile(arquivo, bom + encode(result, encoding));
+    if (!linha.empty())
+        escrever();
+    // A read that stops early looks like the end of the file; replacing the file then would
+    // cut the load short.
+    if (bom.size() + leitor.lidos() != tamanho)
+        throw std::runtime_error("Não foi possível ler o arquivo " + arquivo.string() + " até o fim");
+    // Windows refuses to replace a file that is still open.
+    in.close();
+    out.commit();
 }
 
 } // namespace mvf

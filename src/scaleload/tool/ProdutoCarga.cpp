@@ -104,12 +104,14 @@ void PreencherItemCarga(TCargaBalItem& item, const ProdutoCarga& produto) {
     item.Setor.Descricao = "GERAL";
 }
 
-void GerarCargaProdutos(TCargaBal& carga, int modelo, const std::vector<ProdutoCarga>& produtos,
+void GerarCargaProdutos(TCargaBal& carga, int modelo, std::vector<ProdutoCarga> produtos,
                         const std::string& pasta) {
     carga.SetModelo(static_cast<TCargaBalModelo>(modelo));
     carga.Produtos().Clear();
     for (const ProdutoCarga& produto : produtos)
         PreencherItemCarga(carga.Produtos().New(), produto);
+    // The rows are in the items now; their room goes to the file lines.
+    std::vector<ProdutoCarga>().swap(produtos);
     carga.GerarArquivos(pasta);
     if (carga.ModeloStr() == "Ramuza")
         AjustarArquivoRamuza(pathFromUtf8(pasta) / "RAMUZA_ORIGINAL.TXT");

@@ -33,7 +33,8 @@ void PreencherItemCarga(TCargaBalItem& item, const ProdutoCarga& produto);
 
 // The load of the products in that order for the model into the folder: the writer's items are
 // replaced, the files written, and the Ramuza file adjusted for the Ramuza scales' software.
-void GerarCargaProdutos(TCargaBal& carga, int modelo, const std::vector<ProdutoCarga>& produtos,
+// The products are taken over (pass them with std::move) and let go once the items hold them.
+void GerarCargaProdutos(TCargaBal& carga, int modelo, std::vector<ProdutoCarga> produtos,
                         const std::string& pasta);
 
 } // namespace mvf
