@@ -225,13 +225,13 @@ TEST_F(ConfiguracaoJanelaTest, SaveRegistersOrRemovesTheLogOnStartAndRestartsThe
     ASSERT_TRUE(fs::exists(entrada));
     EXPECT_NE(test::readFile(entrada).find((dir / "RunApp.sh").string()), std::string::npos);
     ASSERT_TRUE(controle().Monitor()) << "the monitor starts after saving";
-    const TInternetCheckThread* primeiro = controle().Monitor();
 
     carga()._swtchIniciaWin->setChecked(false);
     controle()._btn1Click();
     EXPECT_FALSE(fs::exists(entrada)) << mensagens().join(" | ").toStdString();
+    // A new monitor may reuse the freed one's address, so what is checked is that one runs.
     ASSERT_TRUE(controle().Monitor());
-    EXPECT_NE(controle().Monitor(), primeiro) << "stopped before saving, a new one after";
+    EXPECT_FALSE(controle().Monitor()->Terminated()) << "stopped before saving, running again after";
     IniFile f(dir / "balanca.ini");
     EXPECT_TRUE(f.ReadBool("CONFIG", "MONITOR_BALANCA", false));
     EXPECT_FALSE(f.ReadBool("CONFIG", "INICIA_WIN", true));
