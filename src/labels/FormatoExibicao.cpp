@@ -98,7 +98,7 @@ QString cientifico(double v, int precisao) {
     return comSeparadorDecimal(mantissa) + QLatin1Char('E') + sinal + expoente;
 }
 
-struct Especificacao {
+struct DiretivaFormato {
     qsizetype inicio = 0, fim = 0; // [inicio, fim) in the format text
     bool esquerda = false;
     int largura = -1;
@@ -106,7 +106,7 @@ struct Especificacao {
     QChar tipo;
 };
 
-std::optional<Especificacao> acharEspecificacao(const QString& f) {
+std::optional<DiretivaFormato> acharDiretivaFormato(const QString& f) {
     for (qsizetype i = 0; i < f.size(); ++i) {
         if (f[i] != QLatin1Char('%'))
             continue;
@@ -114,7 +114,7 @@ std::optional<Especificacao> acharEspecificacao(const QString& f) {
             ++i;
             continue;
         }
-        Especificacao e;
+        DiretivaFormato e;
         e.inicio = i;
         qsizetype j = i + 1;
         auto lerInteiro = [&]() {
@@ -151,7 +151,7 @@ std::optional<Especificacao> acharEspecificacao(const QString& f) {
 }
 
 std::optional<QString> formatarNumero(const QVariant& valor, const QString& formato) {
-    const auto e = acharEspecificacao(formato);
+    const auto e = acharDiretivaFormato(formato);
     if (!e)
         return std::nullopt;
     QString corpo;
