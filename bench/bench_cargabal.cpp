@@ -8,6 +8,8 @@
 // item with the same short recipe text and a scale key, the heaviest case for the once-only
 // recipe file, whose lines all differ by the item code.
 
+#include "MedidasBench.h"
+
 #include "core/CaseFolding.h"
 #include "scaleload/CargaLinhas.h"
 #include "scaleload/MgvRegistros.h"
@@ -26,33 +28,9 @@
 
 namespace fs = std::filesystem;
 using namespace mvf;
-using Relogio = std::chrono::steady_clock;
+using namespace mvf::bench;
 
 namespace {
-
-// Peak resident memory of the process in MB, after resetting the peak where the system allows.
-#ifdef __linux__
-void zerarPico() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-double picoMb() {
-    std::ifstream status("/proc/self/status");
-    std::string linha;
-    while (std::getline(status, linha))
-        if (linha.rfind("VmHWM:", 0) == 0)
-            return std::atof(linha.c_str() + 6) / 1024.0;
-    return -1;
-}
-#else
-void zerarPico() {}
-double picoMb() {
-    return -1;
-}
-#endif
-
-double segundosDesde(Relogio::time_point inicio) {
-    return std::chrono::duration<double>(Relogio::now() - inicio).count();
-}
 
 std::string palavras(std::mt19937& rng, const std::vector<std::string>& lista, int n) {
     std::string s;
