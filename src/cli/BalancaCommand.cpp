@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include "cli/CargaOpcoes.h"
 #include "cli/Opcoes.h"
 #include "cli/TextoUmaLinha.h"
 #include "core/Locale.h"
@@ -101,10 +102,8 @@ void aplicarDecimal(const Opcoes& o, std::optional<ScopedLocale>& guarda) {
     auto d = o.valor("--decimal");
     if (!d)
         return;
-    if (d->size() != 1)
-        throw UsoInvalido("--decimal espera um único caractere");
     Locale l = Locale::current();
-    l.decimalSeparator = (*d)[0];
+    l.decimalSeparator = separadorDe("--decimal", *d);
     l.thousandSeparator = l.decimalSeparator == '.' ? ',' : '.';
     guarda.emplace(l);
 }

@@ -51,10 +51,7 @@ int runCargaBanco(const std::vector<std::string>& args) {
         modelo = ordinal(*m);
         if (const auto textoCampo = opcoes.valor("--campo"))
             campo = campoDe(*textoCampo);
-        if (const auto decimal = opcoes.valor("--decimal"))
-            locale.decimalSeparator = separadorDe("--decimal", *decimal);
-        if (const auto milhar = opcoes.valor("--milhar"))
-            locale.thousandSeparator = separadorDe("--milhar", *milhar);
+        aplicarSeparadores(opcoes, locale);
     } catch (const UsoInvalido& e) {
         return falhaDeUso("carga", e, kUso);
     }

@@ -50,10 +50,7 @@ int runCarga(const std::vector<std::string>& args) {
         if (!m)
             throw UsoInvalido("modelo desconhecido: " + textoModelo);
         modelo = *m;
-        if (const auto decimal = opcoes.valor("--decimal"))
-            locale.decimalSeparator = separadorDe("--decimal", *decimal);
-        if (const auto milhar = opcoes.valor("--milhar"))
-            locale.thousandSeparator = separadorDe("--milhar", *milhar);
+        aplicarSeparadores(opcoes, locale);
     } catch (const UsoInvalido& e) {
         return falhaDeUso("carga", e, kUso);
     }

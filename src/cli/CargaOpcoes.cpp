@@ -25,6 +25,13 @@ char separadorDe(const std::string& opcao, const std::string& texto) {
     return texto[0];
 }
 
+void aplicarSeparadores(const Opcoes& opcoes, Locale& locale) {
+    if (const auto decimal = opcoes.valor("--decimal"))
+        locale.decimalSeparator = separadorDe("--decimal", *decimal);
+    if (const auto milhar = opcoes.valor("--milhar"))
+        locale.thousandSeparator = separadorDe("--milhar", *milhar);
+}
+
 void mostrarProgresso(TCargaBal& carga, BarraProgresso& barra) {
     if (stderrIsTerminal())
         carga.SetOnProgresso([&barra](std::string mensagem, int atual, int total) {

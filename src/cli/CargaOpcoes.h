@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/Opcoes.h"
+#include "core/Locale.h"
 #include "scaleload/TCargaBal.h"
 
 #include <optional>
@@ -15,6 +16,9 @@ std::optional<TCargaBalModelo> modeloDe(const std::string& texto);
 
 // A single printable ASCII character given for the option.
 char separadorDe(const std::string& opcao, const std::string& texto);
+
+// --decimal and --milhar, when given, in place of the locale's separators.
+void aplicarSeparadores(const Opcoes& opcoes, Locale& locale);
 
 // Draws the bar while the load runs, when stderr is a terminal.
 void mostrarProgresso(TCargaBal& carga, BarraProgresso& barra);
