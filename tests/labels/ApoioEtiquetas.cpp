@@ -2,6 +2,7 @@
 
 #include "labels/CodigoBarras.h"
 #include "labels/Fr3Leitor.h"
+#include "support/AmbienteQt.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -75,24 +76,8 @@ QImage renderizar(labels::DocumentoEtiquetas& doc, int pagina, double dpi) {
 
 namespace {
 
-// One QGuiApplication for the suite (fonts need it), on the offscreen platform.
-class AmbienteQt : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char nome_[20] = "mvf_labels_tests";
-    char* argv_[2] = {nome_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-
-[[maybe_unused]] const auto* const ambiente = ::testing::AddGlobalTestEnvironment(new AmbienteQt);
+[[maybe_unused]] const auto* const ambiente =
+    ::testing::AddGlobalTestEnvironment(new AmbienteQt<QGuiApplication>("mvf_labels_tests"));
 
 } // namespace
 
