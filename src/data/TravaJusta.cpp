@@ -26,4 +26,10 @@ void TravaJusta::unlock() {
     vez_.notify_all();
 }
 
+std::uint64_t TravaJusta::emEspera() {
+    std::lock_guard<std::mutex> guarda(mutex_);
+    const std::uint64_t naFila = proximaSenha_ - senhaAtendida_;
+    return profundidade_ > 0 && naFila > 0 ? naFila - 1 : naFila;
+}
+
 } // namespace mvf

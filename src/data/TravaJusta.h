@@ -19,6 +19,9 @@ public:
     void lock();
     void unlock();
 
+    // Threads queued behind the current holder; a moment's reading, for diagnostics.
+    std::uint64_t emEspera();
+
 private:
     std::mutex mutex_;
     std::condition_variable vez_;

@@ -10,34 +10,36 @@ namespace mvf {
 namespace {
 
 // A worker that lets go between slices and asks again at once must not keep a waiting thread
-// out: the waiter gets in at the next slice boundary. Counted in slices, not in time.
+// out: once someone is queued, the worker gets at most the slice it is in. The worker counts it
+// itself, from inside its slices, so a slow scheduler cannot make a fair lock look unfair.
 TEST(TravaJusta, QuemEsperaEntraNaProximaFatia) {
     TravaJusta trava;
     std::atomic<int> fatias{0};
     std::atomic<bool> parar{false};
-    std::atomic<bool> trabalhando{false};
+    std::atomic<int> piorSequencia{0};
     std::thread trabalhador([&] {
-        for (int i = 0; i < 100000 && !parar; ++i) {
+        int sequencia = 0;
+        while (!parar) {
             std::lock_guard<TravaJusta> guarda(trava);
-            trabalhando = true;
+            // Looked at before the slice is counted: the waiter below only queues again
+            // after seeing a new slice, so a waiter seen here is the one already let in or
+            // one that is still being kept out.
+            sequencia = trava.emEspera() > 0 ? sequencia + 1 : 0;
+            if (sequencia > piorSequencia)
+                piorSequencia = sequencia;
             ++fatias;
             std::this_thread::yield();
         }
     });
-    while (!trabalhando)
-        std::this_thread::yield();
     for (int vez = 0; vez < 20; ++vez) {
-        const int antes = fatias;
-        {
-            std::lock_guard<TravaJusta> guarda(trava);
-            // The slice under way when the wait began, and at most one that took its turn
-            // just before ours.
-            EXPECT_LE(fatias - antes, 2);
-        }
-        std::this_thread::yield();
+        const int vista = fatias;
+        while (fatias == vista)
+            std::this_thread::yield();
+        std::lock_guard<TravaJusta> guarda(trava);
     }
     parar = true;
     trabalhador.join();
+    EXPECT_LE(piorSequencia.load(), 1);
 }
 
 TEST(TravaJusta, OMesmoThreadEntraDeNovoEOsOutrosEsperamAUltimaSaida) {
