@@ -95,7 +95,7 @@ void montarItens(TCargaBalItens& itens, int quantidade, bool comoFerramenta) {
         item.Validade = static_cast<std::int16_t>(rng() % 120);
         item.Setor = setores[rng() % setores.size()];
         if (rng() % 2 == 0) {
-            auto& n = item.Nutricional;
+            auto& n = *item.Nutricional;
             const int tabela = static_cast<int>(rng() % 2000);
             n.Codigo = 1 + tabela;
             n.Descricao = "TABELA " + std::to_string(tabela);
@@ -139,8 +139,9 @@ std::vector<std::vector<std::string>> candidatosMgv6(TCargaBalItens& itens) {
         if (item.InformacaoExtra.Receita.size() > 2)
             arquivos[0].push_back(mgv::registroInformacaoExtra(
                 item.CodigoInformacaoExtra(TCargaBalModelo::modToledoMGV6), item.InformacaoExtra));
-        if (item.Nutricional.Codigo > 0)
-            arquivos[1].push_back(mgv::registroNutricional(item.Nutricional, TCargaBalModelo::modToledoMGV6));
+        if (std::as_const(item).Nutricional->Codigo > 0)
+            arquivos[1].push_back(
+                mgv::registroNutricional(*std::as_const(item).Nutricional, TCargaBalModelo::modToledoMGV6));
         if (item.Tara.Codigo > 0)
             arquivos[2].push_back(mgv::registroTaraLongo(item.Tara));
         if (std::as_const(item).Fornecedor->Codigo > 0)

@@ -33,6 +33,8 @@ public:
     const T* operator->() const { return &leitura(); }
     T& operator*() { return escrita(); }
     const T& operator*() const { return leitura(); }
+    // Whether a write has created the block.
+    bool Criado() const { return bloco_ != nullptr; }
 
 private:
     T& escrita() {

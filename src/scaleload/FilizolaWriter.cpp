@@ -4,6 +4,8 @@
 #include "core/Utf8.h"
 #include "scaleload/CodigosCarga.h"
 
+#include <utility>
+
 namespace mvf {
 
 using P = CargaBalPapel;
@@ -14,7 +16,7 @@ void FilizolaWriter::Gerar(TCargaBalItens& itens, CargaBalListas& listas, const 
         listas[P::Itens].Add(registroItem(item));
         if (!item.Setor.Descricao.empty() || item.Teclado.Tecla > 0)
             listas[P::Setores].Add(registroSetor(item, i + 1));
-        if (!item.Nutricional.Descricao.empty())
+        if (!std::as_const(item).Nutricional->Descricao.empty())
             listas[P::Nutricional].Add(registroNutricional(item));
         // Built for every item: it also settles the item's extra-information code.
         const std::string receita = registroReceita(item);
@@ -46,7 +48,7 @@ std::string FilizolaWriter::registroSetor(const TCargaBalItem& item, std::size_t
 }
 
 std::string FilizolaWriter::registroNutricional(const TCargaBalItem& item) {
-    const TCargaBalNutricional& n = item.Nutricional;
+    const TCargaBalNutricional& n = *item.Nutricional;
     return RecordLine(131)
         .N(item.Codigo, 6)
         .A(n.Descricao, 35)

@@ -3,6 +3,8 @@
 #include "core/RecordLine.h"
 #include "scaleload/CodigosCarga.h"
 
+#include <utility>
+
 namespace mvf::mgv {
 
 namespace {
@@ -36,7 +38,7 @@ std::string registroItemVer1(const TCargaBalItem& item) {
         .A(item.Descricao, 50)
         .N(item.Codigo, 6)
         .Lit("000")
-        .N(item.Nutricional.Codigo, 4)
+        .N(item.Nutricional->Codigo, 4)
         .A(decimal(item.ImpValidade), 1)
         .A(decimal(item.ImpEmbalagem), 1)
         .N(item.CodigoFornecedor, 4)
@@ -58,7 +60,7 @@ std::string registroItem(TCargaBalItem& item, TCargaBalModelo modelo) {
         .A(item.Descricao, 50)
         .N(item.CodigoInformacaoExtra(modelo), 6)
         .Lit("0000")
-        .N(item.Nutricional.Codigo, 6)
+        .N(std::as_const(item).Nutricional->Codigo, 6)
         .A(decimal(item.ImpValidade), 1)
         .A(decimal(item.ImpEmbalagem), 1)
         .N(item.CodigoFornecedor, 4)

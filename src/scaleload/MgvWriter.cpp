@@ -45,9 +45,6 @@ void MgvWriter::gerarItem(TCargaBalItem& item, CargaBalListas& listas, CargaLinh
         listas[P::InformacaoExtra].AddOnce(mgv::registroInformacaoExtra(codigo, item.InformacaoExtra));
     }
 
-    if (item.Nutricional.Codigo > 0)
-        listas[P::Nutricional].AddOnce(mgv::registroNutricional(item.Nutricional, modelo_));
-
     if (item.Tara.Codigo > 0) {
         const bool longo = modelo_ == M::modToledoMGV6 || modelo_ == M::modToledoMGV7;
         listas[P::Taras].AddOnce(longo ? mgv::registroTaraLongo(item.Tara)
@@ -55,6 +52,8 @@ void MgvWriter::gerarItem(TCargaBalItem& item, CargaBalListas& listas, CargaLinh
     }
     // Read through a const view, so untouched blocks are not created.
     const TCargaBalItem& leitura = item;
+    if (leitura.Nutricional->Codigo > 0)
+        listas[P::Nutricional].AddOnce(mgv::registroNutricional(*leitura.Nutricional, modelo_));
     if (leitura.Fornecedor->Codigo > 0)
         listas[P::Fornecedores].AddOnce(mgv::registroFornecedor(*leitura.Fornecedor));
     if (leitura.Fracionador->Codigo > 0)

@@ -14,7 +14,7 @@ void RamuzaWriter::Gerar(TCargaBalItens& itens, CargaBalListas& listas, const Ca
 }
 
 std::string RamuzaWriter::registro(const TCargaBalItem& item, std::size_t posicao) {
-    const TCargaBalNutricional& n = item.Nutricional;
+    const TCargaBalNutricional& n = *item.Nutricional;
     RecordLine line(192);
     line.N(static_cast<std::int64_t>(posicao), 4)
         .Lit('A')

@@ -11,8 +11,9 @@
 
 namespace mvf {
 
-// One product of a load. The sub-objects always exist and go with the item; the five text
-// blocks that few items fill are reached with "->" (see BlocoSobDemanda).
+// One product of a load. The sub-objects always exist and go with the item; the blocks that
+// few items fill (nutrition facts and five text blocks) are reached with "->" (see
+// BlocoSobDemanda).
 class TCargaBalItem {
 public:
     std::int32_t Codigo = 0;
@@ -39,7 +40,7 @@ public:
     std::int32_t CodigoInfoNutr = 0;
 
     TCargaBalSetor Setor;
-    TCargaBalNutricional Nutricional;
+    BlocoSobDemanda<TCargaBalNutricional> Nutricional;
     TCargaBalTaras Tara;
     BlocoSobDemanda<TCargaBalFornecedor> Fornecedor;
     BlocoSobDemanda<TCargaBalFracionador> Fracionador;

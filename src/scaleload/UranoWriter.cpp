@@ -37,7 +37,7 @@ void UranoWriter::Gerar(TCargaBalItens& itens, CargaBalListas& listas, const Car
     for (std::size_t i = 0; i < itens.Count(); ++i) {
         const TCargaBalItem& item = itens[i];
         linhas.Add(registroA(item));
-        if (item.Nutricional.Qtd > 0)
+        if (item.Nutricional->Qtd > 0)
             linhas.Add(registroB(item));
         if (!item.InformacaoExtra.Receita.empty())
             linhas.Add(registroC(item));
@@ -103,7 +103,7 @@ std::string UranoWriter::registroB(const TCargaBalItem& item) const {
 std::string UranoWriter::registroC(const TCargaBalItem& item) const {
     RecordLine line(880);
     line.Lit(FF).Lit(STX).Lit(camposComuns(item));
-    if (item.Nutricional.Qtd <= 0)
+    if (item.Nutricional->Qtd <= 0)
         line.A("", 209);
     line.A(item.InformacaoExtra.Receita, 615);
     return fechar(std::move(line).str());

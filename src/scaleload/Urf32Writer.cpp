@@ -16,7 +16,7 @@ void Urf32Writer::Gerar(TCargaBalItens& itens, CargaBalListas& listas, const Car
         const TCargaBalItem& item = itens[i];
         listas[P::Itens].Add(registroProduto(item));
         listas[P::Nutricional].Add(registroNutricional(item));
-        if (item.Nutricional.Qtd > 0)
+        if (item.Nutricional->Qtd > 0)
             listas[P::ProdutoNutricional].Add(registroLigacao(item));
         if (utf8::length(item.InformacaoExtra.Receita) > 2 &&
             listas[P::InformacaoExtra].AddOnce(registroReceita(item)))
@@ -47,7 +47,7 @@ std::string Urf32Writer::registroProduto(const TCargaBalItem& item) const {
 }
 
 std::string Urf32Writer::registroNutricional(const TCargaBalItem& item) {
-    const TCargaBalNutricional& n = item.Nutricional;
+    const TCargaBalNutricional& n = *item.Nutricional;
     return RecordLine(57)
         .S(item.Codigo, 5)
         .N(n.Qtd, 6)

@@ -72,7 +72,7 @@ void preencherCompleto(TCargaBalItem& i) {
     i.CodigoExtra2 = 10;
     i.EAN13Fornecedor = "7891234";
     i.Setor = {3, "PADARIA"};
-    auto& n = i.Nutricional;
+    auto& n = *i.Nutricional;
     n.Codigo = 11;
     n.Descricao = "PAO";
     n.Qtd = 50;

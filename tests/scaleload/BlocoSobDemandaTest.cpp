@@ -33,14 +33,26 @@ TEST(BlocoSobDemanda, ReadingGivesInitialValuesWritingKeepsThem) {
     EXPECT_EQ(std::as_const(novo).Fornecedor->Codigo, 0);
 }
 
-TEST(BlocoSobDemanda, GenerationDoesNotFillUntouchedBlocks) {
-    TCargaBal carga;
-    carga.SetModelo(TCargaBalModelo::modToledoMGV6);
-    carga.Produtos().New().Codigo = 1;
-    test::gerarCarga(carga);
-    const TCargaBalItem& item = carga.Produtos()[0];
-    EXPECT_EQ(item.Fornecedor->Codigo, 0);
-    EXPECT_EQ(item.Extra1->Codigo, 0);
+// Every writer reads the blocks without creating them: a block made for each of 100,000 items
+// is what the on-demand blocks exist to avoid.
+TEST(BlocoSobDemanda, NoModelCreatesUntouchedBlocks) {
+    for (int m = 0; m <= 10; ++m) {
+        TCargaBal carga;
+        carga.SetModelo(static_cast<TCargaBalModelo>(m));
+        TCargaBalItem& item = carga.Produtos().New();
+        item.Codigo = 1;
+        item.Descricao = "QUEIJO";
+        item.InformacaoExtra.Receita = "Receita do item 1";
+        item.Teclado.Tecla = 1;
+        test::gerarCarga(carga);
+        const TCargaBalItem& gerado = carga.Produtos()[0];
+        EXPECT_FALSE(gerado.Nutricional.Criado()) << carga.ModeloStr();
+        EXPECT_FALSE(gerado.Fornecedor.Criado()) << carga.ModeloStr();
+        EXPECT_FALSE(gerado.Fracionador.Criado()) << carga.ModeloStr();
+        EXPECT_FALSE(gerado.Conservacao.Criado()) << carga.ModeloStr();
+        EXPECT_FALSE(gerado.Extra1.Criado()) << carga.ModeloStr();
+        EXPECT_FALSE(gerado.Extra2.Criado()) << carga.ModeloStr();
+    }
 }
 
 } // namespace

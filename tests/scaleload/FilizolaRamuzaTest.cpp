@@ -36,15 +36,15 @@ TEST(Filizola, SectorNutritionAndRecipeLines) {
     a = queijo();
     a.Setor.Descricao = "FRIOS E LATICINIOS";
     a.Teclado.Tecla = 5;
-    a.Nutricional.Descricao = "QUEIJO";
-    a.Nutricional.ValorEnergetico = 300;
-    a.Nutricional.Carboidrato = Currency::fromTicks(15000);
-    a.Nutricional.Sodio = Currency::fromTicks(4000000);
+    a.Nutricional->Descricao = "QUEIJO";
+    a.Nutricional->ValorEnergetico = 300;
+    a.Nutricional->Carboidrato = Currency::fromTicks(15000);
+    a.Nutricional->Sodio = Currency::fromTicks(4000000);
     a.InformacaoExtra.Receita = "LEITE E SAL";
     auto& b = carga.Produtos().New(); // neither sector text nor key: no sector line
     b = queijo();
     b.Codigo = 43;
-    b.Nutricional.Qtd = 100; // amounts without a name: no nutrition line
+    b.Nutricional->Qtd = 100; // amounts without a name: no nutrition line
     b.InformacaoExtra.Receita = "LEITE E SAL";
     auto& c = carga.Produtos().New();
     c = queijo();
@@ -123,11 +123,11 @@ TEST(Ramuza, LineLayout) {
     item.Tipo = TCargaBalTipoVenda::tpvUnidade;
     item.Tara.Valor = Currency::fromTicks(1500);
     item.ModeloEtiqueta = 3;
-    item.Nutricional.Qtd = 100;
-    item.Nutricional.ValorEnergetico = 250;
-    item.Nutricional.Carboidrato = Currency::fromTicks(12500); // 1.25 -> 125
-    item.Nutricional.Proteina = Currency::fromTicks(125000);   // 12.5 -> 1250 -> 125
-    item.Nutricional.GorduraTotal = Currency::fromTicks(5000); // 0.5 -> 050
+    item.Nutricional->Qtd = 100;
+    item.Nutricional->ValorEnergetico = 250;
+    item.Nutricional->Carboidrato = Currency::fromTicks(12500); // 1.25 -> 125
+    item.Nutricional->Proteina = Currency::fromTicks(125000);   // 12.5 -> 1250 -> 125
+    item.Nutricional->GorduraTotal = Currency::fromTicks(5000); // 0.5 -> 050
     const std::string l = RamuzaWriter::registro(item, 1);
     const std::string esperado = "0001A0"
                                  "000042"

@@ -42,7 +42,7 @@ TEST(MgvItem, FieldsAtTheirPositions) {
     TCargaBalItem item = queijo();
     item.Tipo = TCargaBalTipoVenda::tpvEAN13Und;
     item.InformacaoExtra.Receita = "ABC";
-    item.Nutricional.Codigo = 77;
+    item.Nutricional->Codigo = 77;
     item.ImpValidade = 0;
     item.ImpEmbalagem = 10;
     item.CodigoFornecedor = 12;
@@ -193,12 +193,12 @@ TEST(MgvNutricional, OnlyForACodeAndOnceForEqualTables) {
     carga.SetModelo(M::modToledoMGV6);
     auto& semCodigo = carga.Produtos().New();
     semCodigo.Codigo = 1;
-    semCodigo.Nutricional.Qtd = 100; // amounts without a code: no line
+    semCodigo.Nutricional->Qtd = 100; // amounts without a code: no line
     for (int i = 0; i < 3; ++i) {
         auto& item = carga.Produtos().New();
         item.Codigo = 2 + i;
-        item.Nutricional.Codigo = 5;
-        item.Nutricional.Qtd = i == 2 ? 200 : 100; // the third differs: a second line with the same code
+        item.Nutricional->Codigo = 5;
+        item.Nutricional->Qtd = i == 2 ? 200 : 100; // the third differs: a second line with the same code
     }
     const auto linhas = test::gerarCarga(carga).linhas("INFNUTRI.TXT");
     ASSERT_EQ(linhas.size(), 2u);

@@ -24,9 +24,9 @@ TEST(TCargaBalItem, NewItemHasTheInitialValues) {
     EXPECT_EQ(item.Teclado.Tecla, 0);
     EXPECT_EQ(item.Teclado.Pagina_Teclado, 1);
     EXPECT_EQ(item.Teclado.Codigo_Teclado, 1);
-    EXPECT_EQ(item.Nutricional.UndPorcao, TCargaBalNutriUndPorcao::tpGramas);
-    EXPECT_EQ(item.Nutricional.MedCaseira429, TCargaBalNutriMedCaseira429::tpColherSopa429);
-    EXPECT_FALSE(item.Nutricional.ImprimeCamposEstendido);
+    EXPECT_EQ(item.Nutricional->UndPorcao, TCargaBalNutriUndPorcao::tpGramas);
+    EXPECT_EQ(item.Nutricional->MedCaseira429, TCargaBalNutriMedCaseira429::tpColherSopa429);
+    EXPECT_FALSE(item.Nutricional->ImprimeCamposEstendido);
     EXPECT_EQ(item.Tara.Valor, Currency{});
 }
 

@@ -43,9 +43,9 @@ void preencherCompleto(TCargaBalItem& item, std::int32_t codigo) {
     item.ValorVenda = Currency::fromTicks(399000);
     item.Setor.Codigo = 1;
     item.Setor.Descricao = "FRIOS";
-    item.Nutricional.Codigo = 3;
-    item.Nutricional.Descricao = "TABELA";
-    item.Nutricional.Qtd = 30;
+    item.Nutricional->Codigo = 3;
+    item.Nutricional->Descricao = "TABELA";
+    item.Nutricional->Qtd = 30;
     item.InformacaoExtra.Receita = "LEITE, SAL E COALHO";
     item.Tara.Codigo = 2;
     item.Tara.Valor = Currency::fromTicks(1500);

@@ -67,7 +67,7 @@ TEST(Urano, WholeRunUsesTheRegionalSeparatorForUranoOnly) {
 TEST(Urano, RecordsBAndC) {
     const UranoWriter urano(M::modUrano, ',');
     TCargaBalItem item = queijo();
-    item.Nutricional.Qtd = 5;
+    item.Nutricional->Qtd = 5;
     item.InformacaoExtra.Receita = "LEITE";
     const std::string b = urano.registroB(item);
     ASSERT_EQ(b.size(), 256u);
@@ -83,7 +83,7 @@ TEST(Urano, RecordsBAndC) {
     EXPECT_EQ(campo(c, 43, 615), "LEITE" + std::string(610, ' '));
     EXPECT_EQ(campo(c, 658, 4), UranoWriter::checksum(c.substr(0, 657), true));
 
-    item.Nutricional.Qtd = 0;
+    item.Nutricional->Qtd = 0;
     const std::string c2 = urano.registroC(item);
     ASSERT_EQ(c2.size(), 871u);
     EXPECT_EQ(campo(c2, 43, 209), std::string(209, ' '));
@@ -105,7 +105,7 @@ TEST(Urano, RunOrderAndCounts) {
     carga.SetModelo(M::modUrano);
     auto& a = carga.Produtos().New();
     a = queijo();
-    a.Nutricional.Qtd = 5;
+    a.Nutricional->Qtd = 5;
     a.InformacaoExtra.Receita = "X"; // any non-empty recipe gives record C
     auto& b = carga.Produtos().New();
     b = queijo(); // duplicates are kept
@@ -187,10 +187,10 @@ TEST(Urf32, NutritionLinksAndOnceOnlyRecipes) {
     carga.SetModelo(M::modUranoURF32);
     auto& a = carga.Produtos().New();
     a = produtoUrf32(7);
-    a.Nutricional.Qtd = 100;
-    a.Nutricional.ValorEnergetico = 250;
-    a.Nutricional.Carboidrato = Currency::fromTicks(123456);
-    a.Nutricional.Sodio = Currency::fromTicks(12345);
+    a.Nutricional->Qtd = 100;
+    a.Nutricional->ValorEnergetico = 250;
+    a.Nutricional->Carboidrato = Currency::fromTicks(123456);
+    a.Nutricional->Sodio = Currency::fromTicks(12345);
     a.InformacaoExtra.Receita = "RECEITA";
     auto& b = carga.Produtos().New();
     b = a; // same code and recipe: one recipe line and one link
