@@ -96,7 +96,15 @@ TEST(CargaLinhas, SpaceRunsOfDifferentLengthsDiffer) {
     EXPECT_EQ(l.Count(), 5u);
 }
 
-// The hashed list must keep exactly the lines the plain linear, case-blind search keeps.
+// A stray 0xFF byte is kept as U+FFFD.
+std::string comoGuardada(std::string linha) {
+    for (std::size_t i = 0; (i = linha.find('\xFF', i)) != std::string::npos; i += 3)
+        linha.replace(i, 1, "\xEF\xBF\xBD");
+    return linha;
+}
+
+// The hashed list must keep exactly the lines the plain linear, case-blind search keeps. Every
+// seventh line goes in with a plain Add, which the once-only check must still see.
 void compararComALinear(const std::vector<std::string>& pecas, int maximoDePecas) {
     std::mt19937 rng(12345);
     CargaLinhas rapida;
@@ -106,14 +114,19 @@ void compararComALinear(const std::vector<std::string>& pecas, int maximoDePecas
         const int n = 1 + static_cast<int>(rng() % static_cast<unsigned>(maximoDePecas));
         for (int k = 0; k < n; ++k)
             linha += pecas[rng() % pecas.size()];
+        if (i % 7 == 6) {
+            rapida.Add(linha);
+            linear.push_back(comoGuardada(linha));
+            continue;
+        }
         bool existe = false;
         for (const auto& l : linear)
-            if (casefold::equalIgnoringCase(l, linha)) {
+            if (casefold::equalIgnoringCase(l, comoGuardada(linha))) {
                 existe = true;
                 break;
             }
         if (!existe)
-            linear.push_back(linha);
+            linear.push_back(comoGuardada(linha));
         EXPECT_EQ(rapida.AddOnce(linha), !existe) << linha;
     }
     EXPECT_EQ(todas(rapida), linear);
@@ -129,6 +142,14 @@ TEST(CargaLinhas, SameResultAsTheLinearSearchOnLongRecords) {
     compararComALinear({"QUEIJO PRATO", "queijo prato", "Queijo Prato", "İ", "I", "i", "Ÿ", "ÿ", "Ç", "ç",
                         std::string(300, ' '), std::string(7, ' '), "@[`{Z", "@[`{z", "0123456789"},
                        5);
+}
+
+// Malformed UTF-8 next to letters, spaces and eight-byte steps: a stray 0xFF, cut sequences and
+// U+FFFD itself compare as the replacement character wherever they fall.
+TEST(CargaLinhas, SameResultAsTheLinearSearchWithMalformedBytes) {
+    compararComALinear({"\xFF", "\xC3", "\xC3\x87", "\xC3\xA7", "\xEF\xBF\xBD", "\xE2\x82", "\xF0\x9F\x98",
+                        "ABCDEFG", "abcdefg", "A", "a", " ", "    ", std::string(9, ' ')},
+                       6);
 }
 
 } // namespace
