@@ -5,19 +5,14 @@
 # Builds the targets first (scripts/sanitize.sh builds them together with the sanitized suites).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+source "$root/scripts/asan-comum.sh"
 build="${MVF_ASAN_BUILD_DIR:-$root/build-asan}"
 seconds="${1:-60}"
 
-if [ ! -f "$build/fuzzers.txt" ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DCMAKE_BUILD_TYPE=Debug -DMVF_QT=OFF -DMVF_BENCH=OFF -DMVF_SANITIZE=ON -DMVF_FUZZ=ON >/dev/null
-fi
+asan_configurar "$build"
 mapfile -t fuzzers < <(grep -v '^$' "$build/fuzzers.txt")
 cmake --build "$build" -j"${MVF_JOBS:-$(nproc)}" --target "${fuzzers[@]}"
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 findings="$build/fuzz-findings"
 mkdir -p "$findings"
 failed=()
