@@ -16,4 +16,4 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # (Qt's platform plugin and what it pulls in), so it does not take thread-local storage as roots:
 # that can only report more, never hide a leak. The file names the libraries whose
 # process-lifetime allocations are not ours.
-export LSAN_OPTIONS="${LSAN_OPTIONS:-use_tls=0:suppressions=$root/fuzz/lsan-qt.supp}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-use_tls=0:print_suppressions=0:suppressions=$root/fuzz/lsan-qt.supp}"
