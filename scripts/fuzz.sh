@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for SECONDS seconds each (60 by default), starting from its seed corpus
-# in fuzz/corpus/<target>. New inputs it finds go to build-asan/fuzz-corpus/<target>; an input
-# that makes a target fail is kept in build-asan/fuzz-findings/ and the script fails.
+# in fuzz/corpus/<target>, with the dictionary fuzz/<target>.dict when there is one. New inputs it
+# finds go to build-asan/fuzz-corpus/<target>; an input that makes a target fail is kept in
+# build-asan/fuzz-findings/ and the script fails.
 # Builds the targets first (scripts/sanitize.sh builds them together with the sanitized suites).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -21,9 +22,11 @@ for f in "${fuzzers[@]}"; do
   mkdir -p "$corpus"
   seeds=()
   if [ -d "$root/fuzz/corpus/$f" ]; then seeds=("$root/fuzz/corpus/$f"); fi
+  dict=()
+  if [ -f "$root/fuzz/$f.dict" ]; then dict=(-dict="$root/fuzz/$f.dict"); fi
   echo "fuzz: $f por ${seconds} s"
   if ! "$build/fuzz/$f" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$findings/$f-" "$corpus" "${seeds[@]}" >"$build/fuzz-$f.log" 2>&1; then
+      -artifact_prefix="$findings/$f-" "${dict[@]}" "$corpus" "${seeds[@]}" >"$build/fuzz-$f.log" 2>&1; then
     tail -n 60 "$build/fuzz-$f.log"
     failed+=("$f")
   else
