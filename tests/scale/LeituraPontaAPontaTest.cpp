@@ -160,7 +160,7 @@ TEST(ComandoBalanca, InterpretarComPosicoesEDecimal) {
     auto [c2, s2, s2Erros] = test::executarComando(
         std::string(MVF_CLI) +
         " balanca interpretar --modelo balToledo9091_8530_8540 --hex 023030203030313235300d");
-    EXPECT_EQ(s2, "1250\n");
+    EXPECT_EQ(s2, "1.25\n");
 }
 
 TEST(ComandoBalanca, ErrosDeUsoSaemComDois) {
