@@ -130,9 +130,10 @@ double rodar(mvf::T_dmDados& dm, mvf::TUsuarioLogado& sessao, bool completa, dou
     fim = true;
     ui.join();
     esperaMaximaMs = fases.imprimir();
-    std::printf("    (maior tempo com o banco travado por uma parte da carga: %.1f ms; commits %.3f s)\n",
-                mvf::TransacaoLote::maiorRetencao().count() / 1000.0,
-                mvf::TransacaoLote::tempoEmCommits().count() / 1e6);
+    std::printf(
+        "    (maior tempo com o banco travado por uma parte da carga: %.1f ms; %lld commits em %.3f s)\n",
+        mvf::TransacaoLote::maiorRetencao().count() / 1000.0, mvf::TransacaoLote::commits(),
+        mvf::TransacaoLote::tempoEmCommits().count() / 1e6);
     return tempo;
 }
 

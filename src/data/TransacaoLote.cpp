@@ -9,6 +9,7 @@ namespace {
 
 std::atomic<long long> maiorRetencaoUs{0};
 std::atomic<long long> commitsUs{0};
+std::atomic<long long> commitsN{0};
 
 long long usDesde(std::chrono::steady_clock::time_point inicio) {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inicio)
@@ -35,6 +36,11 @@ std::chrono::microseconds TransacaoLote::tempoEmCommits() {
 void TransacaoLote::zerarMaiorRetencao() {
     maiorRetencaoUs = 0;
     commitsUs = 0;
+    commitsN = 0;
+}
+
+long long TransacaoLote::commits() {
+    return commitsN.load();
 }
 
 TransacaoLote::TransacaoLote(SqliteConnection& conexao, NaFalha naFalha, std::chrono::milliseconds fatia)
@@ -85,6 +91,7 @@ void TransacaoLote::pausar() {
         const auto antes = std::chrono::steady_clock::now();
         conexao_.exec("COMMIT");
         commitsUs += usDesde(antes);
+        ++commitsN;
     } catch (...) {
         try {
             conexao_.exec("ROLLBACK");

@@ -35,6 +35,7 @@ public:
     // since the last reset (benchmarks).
     static std::chrono::microseconds maiorRetencao();
     static std::chrono::microseconds tempoEmCommits();
+    static long long commits();
     static void zerarMaiorRetencao();
 
 private:
