@@ -7,6 +7,7 @@
 #include "data/ErpClient.h"
 #include "data/JsonLeitura.h"
 #include "data/LimitadorProgresso.h"
+#include "data/ListaJson.h"
 #include "data/T_dmDados.h"
 #include "data/TransacaoLote.h"
 
@@ -75,20 +76,12 @@ Sessao sessaoDe(const TUsuarioLogado& u) {
     return {u.Token, std::to_string(u.CodigoEmpresa)};
 }
 
-// The answer's array, or false with the answer's message for a status other than 200.
-bool lerLista(const ErpResposta& resposta, nlohmann::json& lista, std::string& erro) {
-    if (resposta.status != 200) {
-        erro = MensagemDeErroErp(resposta);
-        return false;
-    }
-    lista = jl::analisar(resposta.body);
-    if (!lista.is_array())
-        throw JsonErro("A resposta do servidor não é uma lista JSON");
-    return true;
-}
-
-const nlohmann::json& elemento(const nlohmann::json& lista, std::size_t i) {
-    return jl::objeto(lista[i], "Um elemento da resposta do servidor");
+// Fails with the answer's message for a status other than 200.
+bool respostaOk(const ErpResposta& resposta, std::string& erro) {
+    if (resposta.status == 200)
+        return true;
+    erro = MensagemDeErroErp(resposta);
+    return false;
 }
 
 void mostrar(StatusDados& status, const std::string& prefixo, std::size_t i, std::size_t n) {
@@ -129,8 +122,7 @@ void executar(Query& query, const Linha& linha) {
     query.execSQL();
 }
 
-void gravarEntidade(T_dmDados& dm, const Entidade& entidade, const nlohmann::json& lista,
-                    StatusDados& status) {
+void gravarEntidade(T_dmDados& dm, const Entidade& entidade, const ListaJson& lista, StatusDados& status) {
     auto query = dm.getInstanciaQuery();
     query->setSQL(entidade.sql);
     LimitadorProgresso limitador;
@@ -144,12 +136,12 @@ void gravarEntidade(T_dmDados& dm, const Entidade& entidade, const nlohmann::jso
         }
     };
     std::vector<Linha> linhas;
-    for (std::size_t i = 0; i < n; ++i) {
+    lista.percorrer([&](const nlohmann::json& valor, std::size_t i) {
         if (!entidade.progressoAposElemento)
             progresso(i + 1);
         if (!entidade.emLote)
             linhas.clear();
-        entidade.ler(elemento(lista, i), linhas);
+        entidade.ler(jl::objeto(valor, "Um elemento da resposta do servidor"), linhas);
         if (!entidade.emLote) {
             for (const auto& linha : linhas) {
                 transacao.garantir();
@@ -159,7 +151,7 @@ void gravarEntidade(T_dmDados& dm, const Entidade& entidade, const nlohmann::jso
         }
         if (entidade.progressoAposElemento)
             progresso(i + 1);
-    }
+    });
     if (entidade.emLote) {
         transacao.garantir();
         if (entidade.limparAntes) {
@@ -277,9 +269,9 @@ std::string CatalogoErp::CorpoComum(const TUsuarioLogado& u) {
 bool CatalogoErp::GravarResposta(const std::string& entidade, const ErpResposta& resposta,
                                  StatusDados& Status, std::string& erro) {
     erro.clear();
-    nlohmann::json lista;
-    if (!lerLista(resposta, lista, erro))
+    if (!respostaOk(resposta, erro))
         return false;
+    const ListaJson lista(resposta.body);
     if (entidade == "Vendedores") {
         gravarEntidade(dm_, vendedores(), lista, Status);
     } else if (entidade == "Formas de pagamento") {
