@@ -122,6 +122,10 @@ void executar(Query& query, const Linha& linha) {
     query.execSQL();
 }
 
+// Rows of a large list are gathered outside the lock and written in bursts of this many: the
+// connection is held only while they are written, and fewer commits are needed.
+constexpr std::size_t linhasPorRajada = 2000;
+
 void gravarEntidade(T_dmDados& dm, const Entidade& entidade, const ListaJson& lista, StatusDados& status) {
     auto query = dm.getInstanciaQuery();
     query->setSQL(entidade.sql);
@@ -136,22 +140,39 @@ void gravarEntidade(T_dmDados& dm, const Entidade& entidade, const ListaJson& li
         }
     };
     std::vector<Linha> linhas;
-    lista.percorrer([&](const nlohmann::json& valor, std::size_t i) {
-        if (!entidade.progressoAposElemento)
-            progresso(i + 1);
-        if (!entidade.emLote)
-            linhas.clear();
-        entidade.ler(jl::objeto(valor, "Um elemento da resposta do servidor"), linhas);
-        if (!entidade.emLote) {
-            for (const auto& linha : linhas) {
-                transacao.garantir();
-                executar(*query, linha);
-                transacao.ceder();
-            }
+    auto gravarRajada = [&] {
+        for (const auto& linha : linhas) {
+            transacao.garantir();
+            executar(*query, linha);
+            transacao.ceder();
         }
-        if (entidade.progressoAposElemento)
-            progresso(i + 1);
-    });
+        linhas.clear();
+        transacao.pausar();
+    };
+    try {
+        lista.percorrer([&](const nlohmann::json& valor, std::size_t i) {
+            if (!entidade.progressoAposElemento)
+                progresso(i + 1);
+            const std::size_t antes = linhas.size();
+            try {
+                entidade.ler(jl::objeto(valor, "Um elemento da resposta do servidor"), linhas);
+            } catch (...) {
+                linhas.resize(antes); // an element is stored whole or not at all
+                throw;
+            }
+            if (!entidade.emLote && linhas.size() >= linhasPorRajada)
+                gravarRajada();
+            if (entidade.progressoAposElemento)
+                progresso(i + 1);
+        });
+    } catch (...) {
+        // The elements read before the failure are kept, as when each was written at once.
+        if (!entidade.emLote)
+            gravarRajada();
+        throw;
+    }
+    if (!entidade.emLote)
+        gravarRajada();
     if (entidade.emLote) {
         transacao.garantir();
         if (entidade.limparAntes) {

@@ -3,6 +3,8 @@
 #include "data/JsonLeitura.h"
 
 #include <cstdint>
+#include <limits>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,83 +14,133 @@ namespace {
 
 using json = nlohmann::json;
 
-// Checks the text and counts the list's elements without keeping any of them.
-class Contador {
+enum class Tipo : std::uint8_t {
+    Nulo,
+    Booleano,
+    Inteiro,
+    SemSinal,
+    Real,
+    Texto,
+    Chave,
+    AbreObjeto,
+    FechaObjeto,
+    AbreLista,
+    FechaLista
+};
+
+// One value or bracket of the list's elements; texts point into the record's own buffer.
+struct Evento {
+    Tipo tipo;
+    union {
+        bool booleano;
+        std::int64_t inteiro;
+        std::uint64_t semSinal;
+        double real;
+        struct {
+            std::uint32_t inicio;
+            std::uint32_t tamanho;
+        } texto;
+    };
+};
+
+} // namespace
+
+struct ListaJson::Fita {
+    std::vector<Evento> eventos;
+    std::string textos;
+};
+
+namespace {
+
+// Records the values of the list's elements as the parser reads them; the top-level brackets
+// are not recorded, the elements are counted.
+class Gravador {
 public:
-    bool null() { return valor(); }
-    bool boolean(bool) { return valor(); }
-    bool number_integer(std::int64_t) { return valor(); }
-    bool number_unsigned(std::uint64_t) { return valor(); }
-    bool number_float(double, const std::string&) { return valor(); }
-    bool string(std::string&) { return valor(); }
-    bool binary(json::binary_t&) { return valor(); }
-    bool start_object(std::size_t) { return abrir(false); }
-    bool key(std::string&) { return true; }
-    bool end_object() { return fechar(); }
-    bool start_array(std::size_t) { return abrir(true); }
-    bool end_array() { return fechar(); }
+    Gravador(std::vector<Evento>& eventos, std::string& textos) : eventos_(eventos), textos_(textos) {}
+
+    bool null() { return gravar({Tipo::Nulo, {}}); }
+    bool boolean(bool v) {
+        Evento e{Tipo::Booleano, {}};
+        e.booleano = v;
+        return gravar(e);
+    }
+    bool number_integer(std::int64_t v) {
+        Evento e{Tipo::Inteiro, {}};
+        e.inteiro = v;
+        return gravar(e);
+    }
+    bool number_unsigned(std::uint64_t v) {
+        Evento e{Tipo::SemSinal, {}};
+        e.semSinal = v;
+        return gravar(e);
+    }
+    bool number_float(double v, const std::string&) {
+        Evento e{Tipo::Real, {}};
+        e.real = v;
+        return gravar(e);
+    }
+    bool string(std::string& v) { return gravarTexto(Tipo::Texto, v); }
+    bool binary(json::binary_t&) { return false; } // never produced by JSON text
+    bool key(std::string& v) { return gravarTexto(Tipo::Chave, v); }
+    bool start_object(std::size_t) { return abrir(Tipo::AbreObjeto); }
+    bool end_object() { return fechar(Tipo::FechaObjeto); }
+    bool start_array(std::size_t) { return abrir(Tipo::AbreLista); }
+    bool end_array() { return fechar(Tipo::FechaLista); }
     bool parse_error(std::size_t, const std::string&, const json::exception&) { return false; }
 
     bool lista() const { return lista_; }
     std::size_t elementos() const { return elementos_; }
 
 private:
-    bool valor() {
+    bool gravar(const Evento& e) {
+        if (nivel_ == 0)
+            return true; // a text that is not a list; only its validity matters now
         if (nivel_ == 1)
             ++elementos_;
+        eventos_.push_back(e);
         return true;
     }
-    bool abrir(bool ehLista) {
+    bool gravarTexto(Tipo tipo, const std::string& v) {
+        if (textos_.size() + v.size() > std::numeric_limits<std::uint32_t>::max())
+            throw JsonErro("Resposta do servidor grande demais");
+        Evento e{tipo, {}};
+        e.texto.inicio = static_cast<std::uint32_t>(textos_.size());
+        e.texto.tamanho = static_cast<std::uint32_t>(v.size());
+        textos_ += v;
+        if (tipo == Tipo::Chave) {
+            if (nivel_ > 0)
+                eventos_.push_back(e);
+            return true;
+        }
+        return gravar(e);
+    }
+    bool abrir(Tipo tipo) {
         if (nivel_ == 0)
-            lista_ = ehLista;
-        valor();
+            lista_ = tipo == Tipo::AbreLista;
+        else
+            gravar({tipo, {}});
         ++nivel_;
         return true;
     }
-    bool fechar() {
-        --nivel_;
+    bool fechar(Tipo tipo) {
+        if (--nivel_ > 0)
+            eventos_.push_back({tipo, {}});
         return true;
     }
 
+    std::vector<Evento>& eventos_;
+    std::string& textos_;
     std::size_t nivel_ = 0;
     std::size_t elementos_ = 0;
     bool lista_ = false;
 };
 
-// Builds each element of the list as the library's own parser would and hands it over once
-// it is complete.
+// Builds each element as the library's own parser would and hands it over once complete.
 class Montador {
 public:
     explicit Montador(const std::function<void(const json&, std::size_t)>& entregar) : entregar_(entregar) {}
 
-    bool null() { return valor(nullptr); }
-    bool boolean(bool v) { return valor(v); }
-    bool number_integer(std::int64_t v) { return valor(v); }
-    bool number_unsigned(std::uint64_t v) { return valor(v); }
-    bool number_float(double v, const std::string&) { return valor(v); }
-    bool string(std::string& v) { return valor(v); }
-    bool binary(json::binary_t& v) { return valor(json::binary(v)); }
-    bool start_object(std::size_t) { return abrir(json::value_t::object); }
-    bool key(std::string& nome) {
-        membro_ = &(*abertos_.back())[nome];
-        return true;
-    }
-    bool end_object() { return fechar(); }
-    bool start_array(std::size_t) {
-        if (!dentroDaLista_) {
-            dentroDaLista_ = true;
-            return true;
-        }
-        return abrir(json::value_t::array);
-    }
-    bool end_array() { return abertos_.empty() || fechar(); }
-    bool parse_error(std::size_t, const std::string&, const json::exception& e) {
-        // The text was checked whole beforehand; this cannot happen.
-        throw JsonErro(std::string("Resposta do servidor não é um JSON válido (") + e.what() + ")");
-    }
-
-private:
-    template <typename V> bool valor(V&& v) {
+    template <typename V> void valor(V&& v) {
         if (abertos_.empty()) {
             elemento_ = json(std::forward<V>(v));
             entregarElemento();
@@ -97,10 +149,11 @@ private:
         } else {
             *membro_ = json(std::forward<V>(v));
         }
-        return true;
     }
 
-    bool abrir(json::value_t tipo) {
+    void chave(std::string_view nome) { membro_ = &(*abertos_.back())[std::string(nome)]; }
+
+    void abrir(json::value_t tipo) {
         json* novo;
         if (abertos_.empty()) {
             elemento_ = json(tipo);
@@ -113,16 +166,15 @@ private:
             novo = membro_;
         }
         abertos_.push_back(novo);
-        return true;
     }
 
-    bool fechar() {
+    void fechar() {
         abertos_.pop_back();
         if (abertos_.empty())
             entregarElemento();
-        return true;
     }
 
+private:
     void entregarElemento() { entregar_(elemento_, posicao_++); }
 
     const std::function<void(const json&, std::size_t)>& entregar_;
@@ -131,28 +183,67 @@ private:
     // before, so none moves while it is here.
     std::vector<json*> abertos_;
     json* membro_ = nullptr;
-    bool dentroDaLista_ = false;
     std::size_t posicao_ = 0;
 };
 
 } // namespace
 
-ListaJson::ListaJson(const std::string& corpo) : corpo_(corpo) {
-    Contador contador;
-    if (!json::sax_parse(corpo, &contador)) {
+ListaJson::ListaJson(const std::string& corpo) : fita_(std::make_unique<Fita>()) {
+    // About one value per dozen bytes of a catalogue answer; most of the text is kept.
+    fita_->eventos.reserve(corpo.size() / 12);
+    fita_->textos.reserve(corpo.size());
+    Gravador gravador(fita_->eventos, fita_->textos);
+    if (!json::sax_parse(corpo, &gravador)) {
         json_leitura::analisar(corpo); // raises the message a malformed answer gets
         throw JsonErro("Resposta do servidor não é um JSON válido");
     }
-    if (!contador.lista())
+    if (!gravador.lista())
         throw JsonErro("A resposta do servidor não é uma lista JSON");
-    tamanho_ = contador.elementos();
+    tamanho_ = gravador.elementos();
 }
 
+ListaJson::~ListaJson() = default;
+ListaJson::ListaJson(ListaJson&&) noexcept = default;
+ListaJson& ListaJson::operator=(ListaJson&&) noexcept = default;
+
 void ListaJson::percorrer(const std::function<void(const json&, std::size_t)>& elemento) const {
-    if (tamanho_ == 0)
-        return;
     Montador montador(elemento);
-    json::sax_parse(corpo_, &montador);
+    const std::string& textos = fita_->textos;
+    for (const Evento& e : fita_->eventos) {
+        switch (e.tipo) {
+        case Tipo::Nulo:
+            montador.valor(nullptr);
+            break;
+        case Tipo::Booleano:
+            montador.valor(e.booleano);
+            break;
+        case Tipo::Inteiro:
+            montador.valor(e.inteiro);
+            break;
+        case Tipo::SemSinal:
+            montador.valor(e.semSinal);
+            break;
+        case Tipo::Real:
+            montador.valor(e.real);
+            break;
+        case Tipo::Texto:
+            montador.valor(textos.substr(e.texto.inicio, e.texto.tamanho));
+            break;
+        case Tipo::Chave:
+            montador.chave(std::string_view(textos).substr(e.texto.inicio, e.texto.tamanho));
+            break;
+        case Tipo::AbreObjeto:
+            montador.abrir(json::value_t::object);
+            break;
+        case Tipo::AbreLista:
+            montador.abrir(json::value_t::array);
+            break;
+        case Tipo::FechaObjeto:
+        case Tipo::FechaLista:
+            montador.fechar();
+            break;
+        }
+    }
 }
 
 } // namespace mvf
