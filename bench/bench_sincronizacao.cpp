@@ -8,6 +8,7 @@
 #include "data/CatalogoErp.h"
 #include "data/ErpClient.h"
 #include "data/JsonLeitura.h"
+#include "data/ListaJson.h"
 #include "data/T_dmDados.h"
 #include "data/TransacaoLote.h"
 #include "data/Tutil.h"
@@ -129,13 +130,16 @@ double rodar(mvf::T_dmDados& dm, mvf::TUsuarioLogado& sessao, bool completa, dou
     fim = true;
     ui.join();
     esperaMaximaMs = fases.imprimir();
-    std::printf("    (maior tempo com o banco travado por uma parte da carga: %.1f ms)\n",
-                mvf::TransacaoLote::maiorRetencao().count() / 1000.0);
+    std::printf(
+        "    (maior tempo com o banco travado por uma parte da carga: %.1f ms; %lld commits em %.3f s)\n",
+        mvf::TransacaoLote::maiorRetencao().count() / 1000.0, mvf::TransacaoLote::commits(),
+        mvf::TransacaoLote::tempoEmCommits().count() / 1e6);
     return tempo;
 }
 
-// Where the time of the products run goes: the answer, its parse, and the rest (reading the
-// elements, binding, storing and committing).
+// Where the time of the products run goes: the answer, checking and counting its list, building
+// its elements one by one, and the rest (reading the elements, binding, storing), of which the
+// commits are measured apart.
 void decompor(mvf::T_dmDados& dm, mvf::TUsuarioLogado& sessao, const std::filesystem::path& pasta) {
     std::string erro;
     if (!dm.RetornaUsuario("demo", "demo", sessao, erro))
@@ -146,22 +150,39 @@ void decompor(mvf::T_dmDados& dm, mvf::TUsuarioLogado& sessao, const std::filesy
             .post("RetornaTodosProdutos", mvf::CatalogoErp::CorpoComum(sessao), sessao.Token);
     const double busca = segundos(Clock::now() - t0);
     t0 = Clock::now();
-    nlohmann::json lista = mvf::json_leitura::analisar(resposta.body);
-    const double analise = segundos(Clock::now() - t0);
+    mvf::ListaJson lista(resposta.body);
+    const double verificacao = segundos(Clock::now() - t0);
+    t0 = Clock::now();
+    std::size_t membros = 0;
+    lista.percorrer([&](const nlohmann::json& e, std::size_t) { membros += e.size(); });
+    const double montagem = segundos(Clock::now() - t0);
     mvf::StatusDados status;
+    mvf::TransacaoLote::zerarMaiorRetencao();
     t0 = Clock::now();
     if (!dm.GetDados("Produtos", sessao, status, erro))
         std::fprintf(stderr, "produtos: %s\n", erro.c_str());
     const double total = segundos(Clock::now() - t0);
-    std::printf(
-        "  produtos (%zu, %.1f MB): busca %.3f s, análise do JSON %.3f s, gravação %.3f s (total %.3f s)\n",
-        lista.size(), resposta.body.size() / 1e6, busca, analise, total - busca - analise, total);
+    const double commits = mvf::TransacaoLote::tempoEmCommits().count() / 1e6;
+    std::printf("  produtos (%zu, %.1f MB), medidos à parte: busca %.3f s, verificação e contagem do JSON "
+                "%.3f s, montagem dos elementos %.3f s\n",
+                lista.size(), resposta.body.size() / 1e6, busca, verificacao, montagem);
+    std::printf("  a mesma operação inteira: %.3f s, dos quais leitura, gravação e commits %.3f s "
+                "(commits %.3f s)\n",
+                total, total - busca - verificacao - montagem, commits);
 
     mvf::T_dmDados vazio(pasta);
     vazio.ConectarBanco();
     t0 = Clock::now();
     vazio.ExecutarScriptCidades();
     std::printf("  script das cidades num banco vazio: %.3f s\n", segundos(Clock::now() - t0));
+}
+
+void aquecer(mvf::T_dmDados& dm, const mvf::TUsuarioLogado& sessao) {
+    const auto t0 = Clock::now();
+    mvf::ErpClient(dm.erpConfig())
+        .post("RetornaTodosProdutos", mvf::CatalogoErp::CorpoComum(sessao), sessao.Token);
+    std::printf("(erp-sim montou e mandou a resposta dos produtos em %.3f s, fora das medidas)\n",
+                segundos(Clock::now() - t0));
 }
 
 } // namespace
@@ -182,6 +203,9 @@ int main() {
         return 1;
     }
 
+    // erp-sim builds its answer on the first request; that is the stand-in's time, not ours.
+    aquecer(dm, sessao);
+
     double espera = 0;
     std::printf("sincronização completa, 50.000 produtos + cidades:\n");
     double completa = rodar(dm, sessao, true, espera);
@@ -197,6 +221,7 @@ int main() {
     controle.caFile = sim.ca().string();
     mvf::ErpClient(controle).post("_controle/produtos?quantidade=150000", "{}", "");
     dm.RetornaUsuario("demo", "demo", sessao, erro);
+    aquecer(dm, sessao);
     std::printf("produtos, resposta de ~50 MB (150.000 produtos):\n");
     double grande = rodar(dm, sessao, false, espera);
     std::printf("  total %.2f s (espera máxima da UI: %.1f ms)\n", grande, espera);

@@ -7,6 +7,7 @@
 #include "data/ErpClient.h"
 #include "data/JsonLeitura.h"
 #include "data/LimitadorProgresso.h"
+#include "data/ListaJson.h"
 #include "data/T_dmDados.h"
 #include "data/TransacaoLote.h"
 
@@ -75,20 +76,12 @@ Sessao sessaoDe(const TUsuarioLogado& u) {
     return {u.Token, std::to_string(u.CodigoEmpresa)};
 }
 
-// The answer's array, or false with the answer's message for a status other than 200.
-bool lerLista(const ErpResposta& resposta, nlohmann::json& lista, std::string& erro) {
-    if (resposta.status != 200) {
-        erro = MensagemDeErroErp(resposta);
-        return false;
-    }
-    lista = jl::analisar(resposta.body);
-    if (!lista.is_array())
-        throw JsonErro("A resposta do servidor não é uma lista JSON");
-    return true;
-}
-
-const nlohmann::json& elemento(const nlohmann::json& lista, std::size_t i) {
-    return jl::objeto(lista[i], "Um elemento da resposta do servidor");
+// Fails with the answer's message for a status other than 200.
+bool respostaOk(const ErpResposta& resposta, std::string& erro) {
+    if (resposta.status == 200)
+        return true;
+    erro = MensagemDeErroErp(resposta);
+    return false;
 }
 
 void mostrar(StatusDados& status, const std::string& prefixo, std::size_t i, std::size_t n) {
@@ -129,8 +122,11 @@ void executar(Query& query, const Linha& linha) {
     query.execSQL();
 }
 
-void gravarEntidade(T_dmDados& dm, const Entidade& entidade, const nlohmann::json& lista,
-                    StatusDados& status) {
+// Rows of a large list are gathered outside the lock and written in bursts of this many: the
+// connection is held only while they are written, and fewer commits are needed.
+constexpr std::size_t linhasPorRajada = 2000;
+
+void gravarEntidade(T_dmDados& dm, const Entidade& entidade, const ListaJson& lista, StatusDados& status) {
     auto query = dm.getInstanciaQuery();
     query->setSQL(entidade.sql);
     LimitadorProgresso limitador;
@@ -144,22 +140,39 @@ void gravarEntidade(T_dmDados& dm, const Entidade& entidade, const nlohmann::jso
         }
     };
     std::vector<Linha> linhas;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!entidade.progressoAposElemento)
-            progresso(i + 1);
-        if (!entidade.emLote)
-            linhas.clear();
-        entidade.ler(elemento(lista, i), linhas);
-        if (!entidade.emLote) {
-            for (const auto& linha : linhas) {
-                transacao.garantir();
-                executar(*query, linha);
-                transacao.ceder();
-            }
+    auto gravarRajada = [&] {
+        for (const auto& linha : linhas) {
+            transacao.garantir();
+            executar(*query, linha);
+            transacao.ceder();
         }
-        if (entidade.progressoAposElemento)
-            progresso(i + 1);
+        linhas.clear();
+        transacao.pausar();
+    };
+    try {
+        lista.percorrer([&](const nlohmann::json& valor, std::size_t i) {
+            if (!entidade.progressoAposElemento)
+                progresso(i + 1);
+            const std::size_t antes = linhas.size();
+            try {
+                entidade.ler(jl::objeto(valor, "Um elemento da resposta do servidor"), linhas);
+            } catch (...) {
+                linhas.resize(antes); // an element is stored whole or not at all
+                throw;
+            }
+            if (!entidade.emLote && linhas.size() >= linhasPorRajada)
+                gravarRajada();
+            if (entidade.progressoAposElemento)
+                progresso(i + 1);
+        });
+    } catch (...) {
+        // The elements read before the failure are kept, as when each was written at once.
+        if (!entidade.emLote)
+            gravarRajada();
+        throw;
     }
+    if (!entidade.emLote)
+        gravarRajada();
     if (entidade.emLote) {
         transacao.garantir();
         if (entidade.limparAntes) {
@@ -277,9 +290,9 @@ std::string CatalogoErp::CorpoComum(const TUsuarioLogado& u) {
 bool CatalogoErp::GravarResposta(const std::string& entidade, const ErpResposta& resposta,
                                  StatusDados& Status, std::string& erro) {
     erro.clear();
-    nlohmann::json lista;
-    if (!lerLista(resposta, lista, erro))
+    if (!respostaOk(resposta, erro))
         return false;
+    const ListaJson lista(resposta.body);
     if (entidade == "Vendedores") {
         gravarEntidade(dm_, vendedores(), lista, Status);
     } else if (entidade == "Formas de pagamento") {

@@ -8,11 +8,16 @@ namespace mvf {
 namespace {
 
 std::atomic<long long> maiorRetencaoUs{0};
+std::atomic<long long> commitsUs{0};
+std::atomic<long long> commitsN{0};
+
+long long usDesde(std::chrono::steady_clock::time_point inicio) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inicio)
+        .count();
+}
 
 void registrarRetencao(std::chrono::steady_clock::time_point inicio) {
-    long long us =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inicio)
-            .count();
+    const long long us = usDesde(inicio);
     long long atual = maiorRetencaoUs.load();
     while (us > atual && !maiorRetencaoUs.compare_exchange_weak(atual, us)) {
     }
@@ -24,8 +29,18 @@ std::chrono::microseconds TransacaoLote::maiorRetencao() {
     return std::chrono::microseconds(maiorRetencaoUs.load());
 }
 
+std::chrono::microseconds TransacaoLote::tempoEmCommits() {
+    return std::chrono::microseconds(commitsUs.load());
+}
+
 void TransacaoLote::zerarMaiorRetencao() {
     maiorRetencaoUs = 0;
+    commitsUs = 0;
+    commitsN = 0;
+}
+
+long long TransacaoLote::commits() {
+    return commitsN.load();
 }
 
 TransacaoLote::TransacaoLote(SqliteConnection& conexao, NaFalha naFalha, std::chrono::milliseconds fatia)
@@ -73,7 +88,10 @@ void TransacaoLote::pausar() {
         return;
     aberta_ = false;
     try {
+        const auto antes = std::chrono::steady_clock::now();
         conexao_.exec("COMMIT");
+        commitsUs += usDesde(antes);
+        ++commitsN;
     } catch (...) {
         try {
             conexao_.exec("ROLLBACK");

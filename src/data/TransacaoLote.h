@@ -31,8 +31,11 @@ public:
     // Same as pausar(), named for the end of the work.
     void concluir() { pausar(); }
 
-    // The longest time any part kept the connection locked since the last reset (benchmarks).
+    // The longest time any part kept the connection locked, and the time spent committing,
+    // since the last reset (benchmarks).
     static std::chrono::microseconds maiorRetencao();
+    static std::chrono::microseconds tempoEmCommits();
+    static long long commits();
     static void zerarMaiorRetencao();
 
 private:

@@ -399,6 +399,32 @@ TEST_F(Catalogo, FalhaNoMeioDosProdutosGuardaOsAnteriores) {
     EXPECT_EQ(valor("SELECT LOGIN_VALIDO FROM CONFIG"), "S");
 }
 
+// Far into a long list, a failing element still leaves every element before it stored, and
+// none of the failing element's rows.
+TEST_F(Catalogo, FalhaDepoisDeMilharesDeProdutosGuardaTodosOsAnteriores) {
+    json produtos = json::array();
+    for (int i = 1; i <= 4600; ++i)
+        produtos.push_back(produto(i, {{"PrecoUnitario", 1.5}}));
+    produtos[4499]["PrecoUnitario"] = 1e300;
+    respostaTexto("RetornaTodosProdutos", produtos.dump());
+    std::string erro;
+    EXPECT_THROW(obter("Produtos", erro), JsonErro);
+    EXPECT_EQ(valor("SELECT count(*) || ':' || min(ID) || ':' || max(ID) || ':' || sum(VALOR) FROM PRODUTO"),
+              "4499:1:4499:6748.5");
+
+    json tabelas = json::array();
+    for (int t = 1; t <= 3; ++t) {
+        json itens = json::array();
+        for (int k = 1; k <= 1500; ++k)
+            itens.push_back({{"Id", t * 10000 + k}, {"ProdutoCodigo", k}, {"Valor", 2}});
+        tabelas.push_back({{"Codigo", t}, {"Descricao", "T"}, {"TabelaDePrecosItens", itens}});
+    }
+    tabelas[2]["TabelaDePrecosItens"][700]["Valor"] = -1e300;
+    respostaTexto("RetornaTabelasDePrecoComItens", tabelas.dump());
+    EXPECT_THROW(obter("Tabela de preço", erro), JsonErro);
+    EXPECT_EQ(valor("SELECT count(*) || ':' || max(ID) FROM TABELA"), "3000:2");
+}
+
 TEST_F(Catalogo, TabelaSemItensPara) {
     falha("RetornaTabelasDePrecoComItens", "sem-membro"); // the second table lacks its items
     std::string erro;

@@ -65,6 +65,9 @@ int main(int argc, char** argv) {
             std::cerr << "erp-sim: certificado inválido em " << pasta << "\n";
             return 1;
         }
+        // Headers and body go out in separate writes; with Nagle on, the body waited for the
+        // client's delayed acknowledgement, some 40 ms on every answer.
+        servidor.set_tcp_nodelay(true);
         erpsim::ServidorErp erp(produtos);
         erp.registrar(servidor);
         if (porta == 0) {
