@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -213,19 +214,27 @@ int main(int argc, char** argv) {
     std::size_t candidatos = 0;
     for (const auto& a : arquivos)
         candidatos += a.size();
+    // The hashed side takes a few tens of ms: on a shared machine one lost time slice changes
+    // its wall time several times over, so the ratio is also given on processor time.
     inicio = Relogio::now();
+    std::clock_t cpu = std::clock();
     std::size_t unicosH = 0;
     for (const auto& a : arquivos)
         unicosH += unicosHash(a);
     const double tHash = segundosDesde(inicio);
+    const double cpuHash = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
     inicio = Relogio::now();
+    cpu = std::clock();
     std::size_t unicosL = 0;
     for (const auto& a : arquivos)
         unicosL += unicosLinear(a);
     const double tLinear = segundosDesde(inicio);
+    const double cpuLinear = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
     std::printf("  %zu linhas candidatas, %zu únicas (hash) / %zu (linear)%s\n", candidatos, unicosH, unicosL,
                 unicosH == unicosL ? "" : "  <-- DIFERENTES");
     std::printf("  hash: %.3f s   linear: %.3f s   razão: %.0fx\n", tHash, tLinear, tLinear / tHash);
+    std::printf("  tempo de processador: hash %.3f s   linear %.3f s   razão: %.0fx\n", cpuHash, cpuLinear,
+                cpuLinear / cpuHash);
 
     std::error_code ec;
     fs::remove_all(pasta, ec);
