@@ -127,12 +127,30 @@ TEST_F(CicloModelo, LibratekEscutaAtePesoPositivoOuTempo) {
     EXPECT_DOUBLE_EQ(b->LePeso(3000), 1.25);
     EXPECT_TRUE(b.roteiro->enviados.empty());
 
+    // The read cut short by the deadline does not hide what the scale said before it.
     BalancaRoteirizada instavel(M::balLibratek);
     instavel->Ativar();
     instavel.roteiro->responder("US,GS, 001.250 kg", 100);
     const auto antes = instavel.relogio.agora;
-    EXPECT_DOUBLE_EQ(instavel->LePeso(2000), -9) << "the last read timed out";
+    EXPECT_DOUBLE_EQ(instavel->LePeso(2000), -1);
     EXPECT_EQ(instavel.relogio.agora - antes, 2000);
+    EXPECT_EQ(instavel->UltimaResposta(), "US,GS, 001.250 kg");
+
+    BalancaRoteirizada vazia(M::balLibratek);
+    vazia->Ativar();
+    for (int ms = 100; ms < 3000; ms += 250)
+        vazia.roteiro->responder("ST,GS, 000.000 kg", ms);
+    EXPECT_DOUBLE_EQ(vazia->LePeso(2000), 0) << "an empty scale, not a failed link";
+
+    BalancaRoteirizada sobrecarga(M::balLibratek);
+    sobrecarga->Ativar();
+    sobrecarga.roteiro->responder("US,GS, 001.250 kg", 100);
+    sobrecarga.roteiro->responder("OL,GS,+999.999 kg", 900);
+    EXPECT_DOUBLE_EQ(sobrecarga->LePeso(2000), -10);
+
+    BalancaRoteirizada muda(M::balLibratek);
+    muda->Ativar();
+    EXPECT_DOUBLE_EQ(muda->LePeso(2000), -9) << "nothing ever arrived";
 }
 
 TEST_F(CicloModelo, TrentinLeDaPortaSerialDireto) {

@@ -68,6 +68,13 @@ const Leitura porTcp[] = {
     {M::balToledo, "sobrecarga", -10},
     {M::balToledo, "1.250/partido", 1.25},
     {M::balToledo, "lixo", 0},
+    // Whole grams on the wire, kilograms read.
+    {M::balToledo9091_8530_8540, "1.250", 1.25},
+    {M::balToledo9091_8530_8540, "12.345", 12.345},
+    // Scales that send a negative weight as a signed number.
+    {M::balWeightechWT1000, "negativo", -0.5},
+    {M::balWeighTRUTest, "negativo", -0.5},
+    {M::balCapital, "negativo", -0.5},
 };
 
 TEST_P(PontaAPonta, LeOPesoDoSimuladorPorTcp) {
@@ -79,8 +86,10 @@ INSTANTIATE_TEST_SUITE_P(Tcp, PontaAPonta, ::testing::ValuesIn(porTcp));
 class PontaAPontaPty : public PontaAPonta {};
 
 const Leitura porPty[] = {
-    {M::balToledo, "1.250", 1.25},      {M::balTrentin, "2.000", 2},           {M::balLider, "1.500", 1.5},
-    {M::balToledoTi420, "1.250", 1.25}, {M::balUrano, "instavel;1.250", 1.25},
+    {M::balToledo, "1.250", 1.25},         {M::balTrentin, "2.000", 2},
+    {M::balLider, "1.500", 1.5},           {M::balToledoTi420, "1.250", 1.25},
+    {M::balUrano, "instavel;1.250", 1.25}, {M::balTrentin, "negativo", -0.5},
+    {M::balLider, "negativo", -0.5},       {M::balToledo2180, "negativo", -0.5},
 };
 
 TEST_P(PontaAPontaPty, LeOPesoDoSimuladorPorPseudoTerminal) {
@@ -97,6 +106,12 @@ TEST(PontaAPontaSilencio, BalancaMudaDaFalhaDeLeituraNoTempo) {
 TEST(PontaAPontaSilencio, TrentinPorTcpFalha) {
     ScopedLocale local{Locale::brazilian()};
     EXPECT_DOUBLE_EQ(lerDoSimulador({M::balTrentin, "1.000", -9}, false, 300), -9);
+}
+
+TEST(PontaAPontaSilencio, LibratekQueSoDizSobrecargaNaoEFalhaDeConexao) {
+    ScopedLocale local{Locale::brazilian()};
+    EXPECT_DOUBLE_EQ(lerDoSimulador({M::balLibratek, "sobrecarga", -10}, false, 700), -10);
+    EXPECT_DOUBLE_EQ(lerDoSimulador({M::balLibratek, "instavel", -1}, true, 700), -1);
 }
 
 TEST(PontaAPontaSilencio, PortaAbertaEntreLeiturasSeguidas) {
@@ -160,7 +175,7 @@ TEST(ComandoBalanca, InterpretarComPosicoesEDecimal) {
     auto [c2, s2, s2Erros] = test::executarComando(
         std::string(MVF_CLI) +
         " balanca interpretar --modelo balToledo9091_8530_8540 --hex 023030203030313235300d");
-    EXPECT_EQ(s2, "1250\n");
+    EXPECT_EQ(s2, "1.25\n");
 }
 
 TEST(ComandoBalanca, ErrosDeUsoSaemComDois) {

@@ -81,8 +81,13 @@ const Caso casosToledo[] = {
     {"2090N tara nao numerica", M::balToledo2090N, STX + "0 0001250abcdef" + ETX, 0},
     {"2090N peso vazio", M::balToledo2090N, STX + "0 0", 0},
 
-    {"9091 com espaco", M::balToledo9091_8530_8540, STX + "00 001250", 1250},
-    {"9091 sem espaco", M::balToledo9091_8530_8540, STX + "00001250", 1250},
+    // The field is whole grams and reads as kilograms.
+    {"9091 com espaco", M::balToledo9091_8530_8540, STX + "00 001250", 1.25},
+    {"9091 sem espaco", M::balToledo9091_8530_8540, STX + "00001250", 1.25},
+    {"9091 cinco gramas", M::balToledo9091_8530_8540, STX + "00 000005" + CR, 0.005},
+    {"9091 doze quilos", M::balToledo9091_8530_8540, STX + "00 012345" + CR, 12.345},
+    {"9091 zero", M::balToledo9091_8530_8540, STX + "00 000000" + CR, 0},
+    {"9091 negativo", M::balToledo9091_8530_8540, STX + "00 -00500" + CR, -0.5},
     {"9091 sem STX", M::balToledo9091_8530_8540, "00 001250", -9},
     {"9091 nao inteiro", M::balToledo9091_8530_8540, STX + "00 0012,5", 0},
     {"9091 vazio", M::balToledo9091_8530_8540, "", -9},

@@ -36,6 +36,9 @@ std::string repete(char c, int n) {
 
 const std::string lixo = "\x7f?#@!lixo" + CR;
 
+// A negative step on a scale that sends a signed number shows this much below zero.
+constexpr double abaixoDeZero = 0.5;
+
 } // namespace
 
 std::string PedidoDoModelo(TBalancaModelo modelo) {
@@ -86,13 +89,14 @@ std::string RespostaDoModelo(TBalancaModelo modelo, const Passo& passo, char dec
     }
     case M::balToledo2090: {
         const char status = t == T::Negativo ? 'r' : t == T::Sobrecarga ? 's' : 'x';
-        const std::string campo = t == T::Instavel ? "IIIIIII" : inteiro(t == T::Negativo ? 0.5 : w, 1000, 7);
+        const std::string campo =
+            t == T::Instavel ? "IIIIIII" : inteiro(t == T::Negativo ? abaixoDeZero : w, 1000, 7);
         return "TOLEDO" + CR + STX + "0" + status + " " + campo + "00000" + CR;
     }
     case M::balToledo2180:
     case M::balToledoTi420: {
         const std::string quadro =
-            std::string("`") + (t == T::Negativo ? std::string("-") + fixo(w, 3, 5) : fixo(w, 3, 6)) + CR;
+            std::string("`") + (t == T::Negativo ? fixo(-abaixoDeZero, 3, 6) : fixo(w, 3, 6)) + CR;
         const std::string outro = std::string("`") + fixo(w + 0.005, 3, 6) + CR;
         return quadro + quadro + quadro + quadro + (t == T::Instavel ? outro : quadro);
     }
@@ -130,6 +134,8 @@ std::string RespostaDoModelo(TBalancaModelo modelo, const Passo& passo, char dec
     case M::balLider:
         if (t == T::Instavel)
             return SOH + fixo(w, 3, 6) + "I" + STX;
+        if (t == T::Negativo)
+            return SOH + fixo(-abaixoDeZero, 3, 6) + "E" + STX;
         return SOH + (t == T::Peso ? fixo(w, 3, 6) : "xxxxxx") + "E" + STX;
     case M::balRinnert:
     case M::balMuller:
@@ -161,15 +167,22 @@ std::string RespostaDoModelo(TBalancaModelo modelo, const Passo& passo, char dec
         return "ST,GS,+" + fixo(w, 3, 8) + cauda + CR + LF;
     }
     case M::balMicheletti:
+        if (t == T::Negativo)
+            return "ST," + fixo(-abaixoDeZero, 3, 6, ',') + " " + CR + LF;
         return "ST," + (t == T::Peso ? fixo(w, 3, 6, ',') : letras(6)) + " " + CR + LF;
     case M::balAlfa:
         return t == T::Peso ? "PB: " + fixo(w, 3, 6, ',') + CR : repete(letras(1)[0], 10) + CR;
     case M::balToledo9091_8530_8540:
+        // Whole grams.
+        if (t == T::Negativo)
+            return STX + "00 " + inteiro(-abaixoDeZero, 1000, 6) + CR;
         return STX + "00 " + (t == T::Peso ? inteiro(w, 1000, 6) : letras(6)) + CR;
     case M::balWeightechWT1000:
-        return LF + (t == T::Instavel ? "1" : "0") + repete(' ', 17) + fixo(w, 3, 7);
+        return LF + (t == T::Instavel ? "1" : "0") + repete(' ', 17) +
+               fixo(t == T::Negativo ? -abaixoDeZero : w, 3, 7);
     case M::balWeightechWT3000_ABS:
-        return LF + (t == T::Instavel ? "1" : "0") + repete(' ', 6) + fixo(w, 3, 7) + "  ";
+        return LF + (t == T::Instavel ? "1" : "0") + repete(' ', 6) +
+               fixo(t == T::Negativo ? -abaixoDeZero : w, 3, 7) + "  ";
     case M::balMarelCG62XL:
         return STX + repete('x', 13) + (t == T::Peso ? "  " + fixo(w, 3, 5) + "  " : letras(9));
     case M::balToledo2090N: {
@@ -195,8 +208,12 @@ std::string RespostaDoModelo(TBalancaModelo modelo, const Passo& passo, char dec
         return (t == T::Instavel ? "IT" : "ST") + std::string(",kg,GS") + (t == T::Negativo ? "-" : " ") +
                fixo(w, 3, 6) + CR + LF;
     case M::balCapital:
+        if (t == T::Negativo)
+            return "E " + fixo(-abaixoDeZero, 3, 5) + "x" + CR;
         return "E " + (t == T::Peso ? fixo(w, 3, 5) : letras(5)) + "x" + CR;
     case M::balWeighTRUTest:
+        if (t == T::Negativo)
+            return "[" + fixo(-abaixoDeZero, 3, 5) + "]";
         return t == T::Instavel ? "[U]" : std::string("[") + (t == T::Peso ? fixo(w, 3, 5) : letras(5)) + "]";
     case M::balSiciliano:
         if (t == T::Negativo)
@@ -207,9 +224,87 @@ std::string RespostaDoModelo(TBalancaModelo modelo, const Passo& passo, char dec
             return STX + "xOVER   " + CR;
         if (t == T::Instavel)
             return STX + "xMOV    " + CR;
-        return STX + "x" + inteiro(w, 1000, 7) + CR;
+        return STX + "x" + inteiro(t == T::Negativo ? -abaixoDeZero : w, 1000, 7) + CR;
     }
     return lixo;
+}
+
+bool LeComPosicoes(TBalancaModelo modelo) {
+    return modelo == M::balNenhum || modelo == M::balGenerica || modelo == M::balMarte;
+}
+
+bool SoPortaSerial(TBalancaModelo modelo) {
+    return modelo == M::balTrentin;
+}
+
+LeituraPrevista LeituraDoModelo(TBalancaModelo modelo, const Passo& passo) {
+    const std::string semEstado = "o protocolo não tem esse estado";
+    switch (passo.tipo) {
+    case T::Peso:
+        if (modelo == M::balDigitron || modelo == M::balDigitron_UL) {
+            const double centesimos = static_cast<double>(std::llround(passo.peso * 100)) / 100;
+            return {centesimos, centesimos == passo.peso ? "" : "a balança manda centésimos de kg"};
+        }
+        return {passo.peso, ""};
+    case T::Instavel:
+        switch (modelo) {
+        case M::balToledo2090:
+            return {-9, semEstado + ": o peso ilegível é falha de leitura"};
+        case M::balMagna:
+        case M::balMicheletti:
+        case M::balToledo9091_8530_8540:
+        case M::balCapital:
+            return {0, semEstado};
+        case M::balTrentin:
+            return {-11, "\"M\" (em movimento) é o código próprio do Trentin"};
+        default:
+            return {-1, ""};
+        }
+    case T::Negativo:
+        switch (modelo) {
+        case M::balToledo2090:
+        case M::balToledo2180:
+        case M::balToledoTi420:
+        case M::balLider:
+        case M::balMicheletti:
+        case M::balToledo9091_8530_8540:
+        case M::balWeightechWT1000:
+        case M::balWeightechWT3000_ABS:
+        case M::balCapital:
+        case M::balWeighTRUTest:
+        case M::balTrentin:
+            return {-abaixoDeZero, "o peso negativo vem como número"};
+        default:
+            return {-2, ""};
+        }
+    case T::Sobrecarga:
+        switch (modelo) {
+        case M::balToledo2180:
+        case M::balToledoTi420:
+        case M::balUrano:
+        case M::balUranoUDC:
+        case M::balUranoPOP:
+        case M::balLucasTec:
+        case M::balMagna:
+        case M::balLider:
+        case M::balMicheletti:
+        case M::balToledo9091_8530_8540:
+        case M::balWeightechWT1000:
+        case M::balWeightechWT3000_ABS:
+        case M::balToledoBCS21:
+        case M::balPrecision:
+        case M::balCapital:
+        case M::balLenkeLK2500:
+        case M::balWeighTRUTest:
+            return {0, semEstado};
+        default:
+            return {-10, ""};
+        }
+    case T::Silencio:
+    case T::Lixo:
+        break;
+    }
+    return {0, "depende do ciclo"};
 }
 
 } // namespace mvf::sim

@@ -24,8 +24,20 @@ void TBalancaLibratek::SolicitarPeso() {}
 double TBalancaLibratek::LePeso(int MillisecTimeOut) {
     const std::int64_t limite = relogio().AgoraMs() + MillisecTimeOut;
     fpUltimoPesoLido = 0;
-    while (fpUltimoPesoLido <= 0 && relogio().AgoraMs() < limite)
+    // The scale keeps transmitting, so the read cut short by the deadline usually finds
+    // nothing; what the scale last said (empty, unstable, overload) is the answer then, not a
+    // connection failure.
+    bool respondeu = false;
+    double ultimoRespondido = 0;
+    while (fpUltimoPesoLido <= 0 && relogio().AgoraMs() < limite) {
         LeSerial(static_cast<int>(std::max<std::int64_t>(1, limite - relogio().AgoraMs())));
+        if (!fSemResposta) {
+            respondeu = true;
+            ultimoRespondido = fpUltimoPesoLido;
+        }
+    }
+    if (respondeu && fSemResposta)
+        fpUltimoPesoLido = ultimoRespondido;
     return fpUltimoPesoLido;
 }
 
@@ -36,8 +48,10 @@ std::string TBalancaLibratek::Campo(const std::string& aResposta) const {
 void TBalancaLibratek::LeSerial(int MillisecTimeOut) {
     fpUltimoPesoLido = 0;
     std::string campo;
+    fSemResposta = true;
     try {
         fpUltimaResposta = Device().LeString(MillisecTimeOut, 0, "");
+        fSemResposta = false;
         LogRecepcao(fpUltimaResposta, "- ");
         campo = Campo(fpUltimaResposta);
         fpUltimoPesoLido = InterpretarRepostaPeso(fpUltimaResposta);

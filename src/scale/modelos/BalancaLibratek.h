@@ -19,6 +19,9 @@ public:
 
 private:
     std::string Campo(const std::string& aResposta) const;
+
+    // The last LeSerial received nothing (the link failed or timed out).
+    bool fSemResposta = false;
 };
 
 class TBalancaLibratekWT3000IR : public TBalancaClass {

@@ -312,8 +312,10 @@ double TBalancaToledo9091_8530_8540::InterpretarRepostaPeso(const std::string& a
     if (aResposta.empty() || Pos(sSTX, aResposta) == 0)
         return peso::FalhaLeitura;
     const std::string campo = Em(aResposta, 4) == ' ' ? Copy(aResposta, 5, 6) : Copy(aResposta, 4, 6);
-    std::int32_t valor = 0;
-    return tryParseInteger(campo, valor) ? valor : 0;
+    // The field counts grams; the result, like every other model's, is kilograms, or the
+    // cashier would be handed 1250 kg for a 1.25 kg product.
+    std::int32_t gramas = 0;
+    return tryParseInteger(campo, gramas) ? gramas / 1000.0 : 0;
 }
 
 // ---------------------------------------------------------------- Toledo BCS21
