@@ -1,23 +1,19 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for SECONDS seconds each (60 by default), starting from its seed corpus
-# in fuzz/corpus/<target>. New inputs it finds go to build-asan/fuzz-corpus/<target>; an input
-# that makes a target fail is kept in build-asan/fuzz-findings/ and the script fails.
+# in fuzz/corpus/<target>, with the dictionary fuzz/<target>.dict when there is one. New inputs it
+# finds go to build-asan/fuzz-corpus/<target>; an input that makes a target fail is kept in
+# build-asan/fuzz-findings/ and the script fails.
 # Builds the targets first (scripts/sanitize.sh builds them together with the sanitized suites).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+source "$root/scripts/asan-comum.sh"
 build="${MVF_ASAN_BUILD_DIR:-$root/build-asan}"
 seconds="${1:-60}"
 
-if [ ! -f "$build/fuzzers.txt" ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DCMAKE_BUILD_TYPE=Debug -DMVF_QT=OFF -DMVF_BENCH=OFF -DMVF_SANITIZE=ON -DMVF_FUZZ=ON >/dev/null
-fi
+asan_configurar "$build"
 mapfile -t fuzzers < <(grep -v '^$' "$build/fuzzers.txt")
 cmake --build "$build" -j"${MVF_JOBS:-$(nproc)}" --target "${fuzzers[@]}"
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 findings="$build/fuzz-findings"
 mkdir -p "$findings"
 failed=()
@@ -26,9 +22,11 @@ for f in "${fuzzers[@]}"; do
   mkdir -p "$corpus"
   seeds=()
   if [ -d "$root/fuzz/corpus/$f" ]; then seeds=("$root/fuzz/corpus/$f"); fi
+  dict=()
+  if [ -f "$root/fuzz/$f.dict" ]; then dict=(-dict="$root/fuzz/$f.dict"); fi
   echo "fuzz: $f por ${seconds} s"
   if ! "$build/fuzz/$f" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$findings/$f-" "$corpus" "${seeds[@]}" >"$build/fuzz-$f.log" 2>&1; then
+      -artifact_prefix="$findings/$f-" "${dict[@]}" "$corpus" "${seeds[@]}" >"$build/fuzz-$f.log" 2>&1; then
     tail -n 60 "$build/fuzz-$f.log"
     failed+=("$f")
   else

@@ -2,18 +2,30 @@
 
 #include <QBuffer>
 #include <QSaveFile>
+#include <QStringList>
 #include <QXmlStreamWriter>
 
 namespace mvf::labels {
 
 namespace {
 
+// A reader turns a raw CR (and CR LF) into LF, so each CR goes as a character reference.
+void escreverTexto(QXmlStreamWriter& xml, const QString& texto) {
+    const QStringList partes = texto.split(QLatin1Char('\r'));
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        if (i > 0)
+            xml.writeEntityReference(QStringLiteral("#13"));
+        if (!partes[i].isEmpty())
+            xml.writeCharacters(partes[i]);
+    }
+}
+
 void escreverNo(QXmlStreamWriter& xml, const Fr3No& no) {
     xml.writeStartElement(no.tag());
     for (const auto& [nome, valor] : no.atributos())
         xml.writeAttribute(nome, valor);
     if (!no.texto().isEmpty())
-        xml.writeCharacters(no.texto());
+        escreverTexto(xml, no.texto());
     for (const auto& f : no.filhos())
         escreverNo(xml, *f);
     xml.writeEndElement();

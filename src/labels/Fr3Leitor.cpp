@@ -50,6 +50,16 @@ bool utf8Valido(const QByteArray& bytes) {
     return true;
 }
 
+// Blank text between elements is layout, however it was written (raw or as character
+// references): the writer lays the tree out anew.
+bool soEspacos(QStringView texto) {
+    for (const QChar c : texto)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\r') &&
+            c != QLatin1Char('\n'))
+            return false;
+    return true;
+}
+
 QString mensagemXml(const QXmlStreamReader& xml) {
     return QStringLiteral("O modelo de etiqueta não é um XML válido (linha %1, coluna %2): %3")
         .arg(xml.lineNumber())
@@ -78,6 +88,9 @@ std::optional<Relatorio> lerFr3(const QByteArray& bytes, QString& erro) {
             QString::fromUtf8(convertido.data(), static_cast<qsizetype>(convertido.size())));
     }
     QXmlStreamReader& xml = *leitor;
+    // Names are kept as written, prefixes and namespace declarations included, so the writer
+    // gives back a file that declares every prefix it uses.
+    xml.setNamespaceProcessing(false);
     std::unique_ptr<Fr3No> raiz;
     std::vector<Fr3No*> pilha;
     while (!xml.atEnd()) {
@@ -87,7 +100,7 @@ std::optional<Relatorio> lerFr3(const QByteArray& bytes, QString& erro) {
                 erro = QStringLiteral("O modelo de etiqueta tem elementos aninhados demais.");
                 return std::nullopt;
             }
-            auto no = std::make_unique<Fr3No>(xml.name().toString());
+            auto no = std::make_unique<Fr3No>(xml.qualifiedName().toString());
             for (const QXmlStreamAttribute& a : xml.attributes())
                 no->adicionarAtributo(a.qualifiedName().toString(), a.value().toString());
             Fr3No* atual = no.get();
@@ -103,7 +116,7 @@ std::optional<Relatorio> lerFr3(const QByteArray& bytes, QString& erro) {
                 pilha.pop_back();
             break;
         case QXmlStreamReader::Characters:
-            if (!pilha.empty() && !xml.isWhitespace())
+            if (!pilha.empty() && !soEspacos(xml.text()))
                 pilha.back()->setTexto(pilha.back()->texto() + xml.text().toString());
             break;
         default:

@@ -39,6 +39,48 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, IdaEVolta,
                          ::testing::Values("desconhecidos.fr3", "colunas_pagina.fr3", "colunas_banda.fr3",
                                            "cp1252.fr3"));
 
+// Pieces of XML that a plain save used to change: what is read is written back so that it
+// reads the same and saves to the same bytes again.
+struct TrechoIdaEVolta {
+    const char* nome;
+    QByteArray fr3;
+    const char* trechoGravado;
+};
+
+void PrintTo(const TrechoIdaEVolta& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+
+class TrechosIdaEVolta : public ::testing::TestWithParam<TrechoIdaEVolta> {};
+
+TEST_P(TrechosIdaEVolta, RelidoIgualEGravadoIgual) {
+    const Relatorio original = test::relatorioDe(GetParam().fr3);
+    const QByteArray gravado = escreverFr3(original);
+    const Relatorio relido = test::relatorioDe(gravado);
+    esperarIguais(original.raiz(), relido.raiz());
+    EXPECT_EQ(escreverFr3(relido), gravado);
+    EXPECT_TRUE(gravado.contains(GetParam().trechoGravado)) << gravado.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Xml, TrechosIdaEVolta,
+    ::testing::Values(
+        // A raw CR would come back as LF.
+        TrechoIdaEVolta{"cr_no_texto", "<TfrxReport><Memo>linha 1&#13;&#10;linha 2&#13;</Memo></TfrxReport>",
+                        "<Memo>linha 1&#13;\nlinha 2&#13;</Memo>"},
+        // Blank text is layout even when written as references.
+        TrechoIdaEVolta{"espacos_por_referencia",
+                        "<TfrxReport>&#32;<TfrxReportPage/>&#13;&#10;&#9;</TfrxReport>",
+                        "<TfrxReport>\n  <TfrxReportPage/>\n</TfrxReport>"},
+        // A prefix keeps its declaration, or the saved file would not read.
+        TrechoIdaEVolta{"prefixo_em_atributo", "<TfrxReport xmlns:x=\"urn:x\" x:Extra=\"1\"/>",
+                        "<TfrxReport xmlns:x=\"urn:x\" x:Extra=\"1\"/>"},
+        TrechoIdaEVolta{"prefixo_em_elemento",
+                        "<TfrxReport><x:Extra xmlns:x=\"urn:x\">t</x:Extra></TfrxReport>",
+                        "<x:Extra xmlns:x=\"urn:x\">t</x:Extra>"},
+        TrechoIdaEVolta{"espaco_de_nomes_padrao", "<TfrxReport xmlns=\"urn:y\"><Page/></TfrxReport>",
+                        "<TfrxReport xmlns=\"urn:y\">"}));
+
 TEST(Fr3Leitura, PartesDesconhecidasSobrevivemAoGravar) {
     const QString gravado =
         QString::fromUtf8(escreverFr3(relatorioFixture(QStringLiteral("desconhecidos.fr3"))));
