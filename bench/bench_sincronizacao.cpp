@@ -18,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -32,6 +33,18 @@ double segundos(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
+// Processor time of the calling thread: on a shared machine it shows the work itself, apart
+// from the waits for a processor.
+double cpuDaThread() {
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+#else
+    return 0;
+#endif
+}
+
 struct Pasta {
     std::filesystem::path caminho;
     explicit Pasta(const char* nome) : caminho(std::filesystem::temp_directory_path() / nome) {
@@ -41,17 +54,22 @@ struct Pasta {
     ~Pasta() { std::filesystem::remove_all(caminho); }
 };
 
-// The phases as the status text names them; the UI-like thread charges each wait to the
-// phase under way when it began.
+// The phases as the status text names them (entered on the synchronising thread, whose
+// processor time each phase records); the UI-like thread charges each wait to the phase under
+// way when it began.
 class Fases {
 public:
     void entrar(const std::string& nome) {
         std::lock_guard<std::mutex> g(m_);
         const auto agora = Clock::now();
-        if (!fases_.empty())
+        const double cpu = cpuDaThread();
+        if (!fases_.empty()) {
             fases_.back().duracao = agora - inicio_;
+            fases_.back().cpu = cpu - cpuInicio_;
+        }
         inicio_ = agora;
-        fases_.push_back({nome, {}, 0});
+        cpuInicio_ = cpu;
+        fases_.push_back({nome, {}, 0, 0});
         atual_ = fases_.size() - 1;
     }
     void status(const std::string& texto) {
@@ -74,12 +92,14 @@ public:
     }
     double imprimir() {
         std::lock_guard<std::mutex> g(m_);
-        if (!fases_.empty())
+        if (!fases_.empty()) {
             fases_.back().duracao = Clock::now() - inicio_;
+            fases_.back().cpu = cpuDaThread() - cpuInicio_;
+        }
         double pior = 0;
         for (const auto& f : fases_) {
-            std::printf("    %-22s %7.3f s   espera máxima da UI %7.1f ms\n", f.nome.c_str(),
-                        segundos(f.duracao), f.maiorEsperaUs / 1000.0);
+            std::printf("    %-22s %7.3f s (CPU %6.3f s)   espera máxima da UI %7.1f ms\n", f.nome.c_str(),
+                        segundos(f.duracao), f.cpu, f.maiorEsperaUs / 1000.0);
             pior = std::max(pior, f.maiorEsperaUs / 1000.0);
         }
         return pior;
@@ -90,11 +110,13 @@ private:
         std::string nome;
         Clock::duration duracao;
         long long maiorEsperaUs;
+        double cpu;
     };
     std::mutex m_;
     std::vector<Fase> fases_;
     std::atomic<std::size_t> atual_{0};
     Clock::time_point inicio_;
+    double cpuInicio_ = 0;
 };
 
 double rodar(mvf::T_dmDados& dm, mvf::TUsuarioLogado& sessao, bool completa, double& esperaMaximaMs) {

@@ -116,9 +116,10 @@ double preco(const nlohmann::json& obj, const char* membro, const std::string& r
     return valor;
 }
 
-void executar(Query& query, const Linha& linha) {
-    for (const auto& [nome, valor] : linha)
-        query.param(nome, valor);
+// The row's values are handed over, not copied: each row is written once.
+void executar(Query& query, Linha& linha) {
+    for (auto& [nome, valor] : linha)
+        query.param(nome, std::move(valor));
     query.execSQL();
 }
 
@@ -141,10 +142,15 @@ void gravarEntidade(T_dmDados& dm, const Entidade& entidade, const ListaJson& li
     };
     std::vector<Linha> linhas;
     auto gravarRajada = [&] {
-        for (const auto& linha : linhas) {
-            transacao.garantir();
-            executar(*query, linha);
-            transacao.ceder();
+        try {
+            for (auto& linha : linhas) {
+                transacao.garantir();
+                executar(*query, linha);
+                transacao.ceder();
+            }
+        } catch (...) {
+            linhas.clear(); // a failed write ends the entity; no row is written twice
+            throw;
         }
         linhas.clear();
         transacao.pausar();
@@ -184,7 +190,7 @@ void gravarEntidade(T_dmDados& dm, const Entidade& entidade, const ListaJson& li
                 throw std::runtime_error(std::string("Operação abortada: ") + e.what());
             }
         }
-        for (const auto& linha : linhas)
+        for (auto& linha : linhas)
             executar(*query, linha);
     }
     transacao.concluir();

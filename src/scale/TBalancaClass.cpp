@@ -117,8 +117,29 @@ void TBalancaClass::SolicitarPeso() {
 }
 
 void TBalancaClass::ReceberPacote(int MillisecTimeOut) {
-    fpUltimaResposta = fpDevice->LeString(MillisecTimeOut, 0, "");
+    fpUltimaResposta = ReceberQuadro(MillisecTimeOut);
     LogRecepcao(fpUltimaResposta);
+}
+
+std::string TBalancaClass::ReceberQuadro(int MillisecTimeOut) {
+    const int espera = MillisecTimeOut < 1 ? std::max(0, fpDevice->TimeOut()) * 1000 : MillisecTimeOut;
+    const std::int64_t limite = relogio().AgoraMs() + espera;
+    std::string recebido = fpDevice->LeString(espera, 0, "");
+    while (!QuadroCompleto(recebido)) {
+        const std::int64_t resta = limite - relogio().AgoraMs();
+        if (resta <= 0)
+            break;
+        try {
+            recebido += fpDevice->LeString(static_cast<int>(resta), 0, "");
+        } catch (const EDispositivo&) {
+            // Nothing more before the deadline: the piece is read as it is. A link that fails
+            // well before it is a failure.
+            if (limite - relogio().AgoraMs() > 5)
+                throw;
+            break;
+        }
+    }
+    return recebido;
 }
 
 void TBalancaClass::LeSerialPadrao(int MillisecTimeOut) {

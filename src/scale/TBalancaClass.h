@@ -70,6 +70,14 @@ protected:
     void EnviarPedido(const std::string& pedido, bool descartar = true, bool registrar = true);
     // One packet into UltimaResposta, logged; receive errors propagate.
     void ReceberPacote(int MillisecTimeOut);
+    // One packet, followed by more while QuadroCompleto says the bytes so far stop inside a
+    // frame and the time-out allows (what arrived by then is returned as it is). A link failure
+    // still propagates.
+    std::string ReceberQuadro(int MillisecTimeOut);
+    // Whether the bytes received hold a whole frame. Models that transmit on their own are met at
+    // any point of their frame, and a line delivers a frame in pieces; a model asked for its
+    // weight has answered whole after the pause that follows the request.
+    virtual bool QuadroCompleto(const std::string&) const { return true; }
     // The base reception: one packet parsed; any error becomes -9.
     void LeSerialPadrao(int MillisecTimeOut);
     // The single cycle: request, 200 ms, one read with the whole time-out.

@@ -27,10 +27,13 @@
 #include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace mvf {
 
@@ -55,6 +58,7 @@ protected:
     test::TempDir dir;
     test::VariavelAmbiente xdg{"XDG_CONFIG_HOME", (dir / "config").string()};
     test::ServicosCargaFalsos* servicos = nullptr;
+    std::shared_ptr<test::RelogioMonitorFalso> relogio;
     std::unique_ptr<Aplicacao> aplicacao;
     T_frmFerramentasMv* janela = nullptr;
 
@@ -74,8 +78,8 @@ protected:
         auto s = std::make_unique<test::ServicosCargaFalsos>();
         servicos = s.get();
         substitutos.servicosCarga = std::move(s);
-        substitutos.relogioMonitor =
-            std::make_shared<test::RelogioMonitorFalso>(std::chrono::milliseconds(1));
+        relogio = std::make_shared<test::RelogioMonitorFalso>(std::chrono::milliseconds(1));
+        substitutos.relogioMonitor = relogio;
         aplicacao = std::make_unique<Aplicacao>(dir.path(), std::move(substitutos));
         janela = &aplicacao->Janela();
         aplicacao->Iniciar();
@@ -235,6 +239,61 @@ TEST_F(ConfiguracaoJanelaTest, SaveRegistersOrRemovesTheLogOnStartAndRestartsThe
     IniFile f(dir / "balanca.ini");
     EXPECT_TRUE(f.ReadBool("CONFIG", "MONITOR_BALANCA", false));
     EXPECT_FALSE(f.ReadBool("CONFIG", "INICIA_WIN", true));
+}
+
+// "Salvar" stops the monitor and serves the window while it waits; a load run already under way
+// reads the settings file at its start, which must not put the saved values back over what the
+// user has just changed on the screen.
+TEST_F(ConfiguracaoJanelaTest, ARunUnderWayWhenSavingDoesNotPutTheFileBackOverTheScreen) {
+    criar();
+    ASSERT_TRUE(servicos);
+    servicos->produtos = {paoFrances()};
+    std::atomic<bool> retido{false};
+    std::atomic<bool> liberar{false};
+    std::atomic<bool> consultou{false};
+    std::atomic<bool> concluiu{false};
+    const auto esperar = [](const std::atomic<bool>& sinal) {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!sinal && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    // The monitor's check is held just before it decides to generate the load.
+    servicos->aoChamar = [&](const std::string& chamada) {
+        if (chamada == "StatusdConfiguracaoInicial false" && !retido.exchange(true))
+            esperar(liberar);
+        if (chamada == "ConsultarProdutos")
+            consultou = true;
+        if (chamada == "LimparStatus")
+            concluiu = true;
+    };
+    // The monitor ends only once the run has read the settings, so the stop serves that read.
+    relogio->aoParar = [&] {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!consultou && !concluiu && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    fs::path entrada = dir / "config" / "autostart" / "Vuzurevedev Marivelta.desktop";
+    carga()._cbbModelo->setCurrentIndex(0);
+    carga()._edtDiretorio->setText(QString::fromStdString(dir.path().string()));
+    carga()._swtchIniciaWin->setChecked(true);
+    carga()._swtchMonitorDeCarga->setChecked(true);
+    controle()._btn1Click();
+    ASSERT_TRUE(fs::exists(entrada));
+    ASSERT_TRUE(test::Aguardar([&] { return retido.load(); })) << "the monitor checks the ERP";
+
+    carga()._swtchIniciaWin->setChecked(false);
+    const int tags = servicos->tagsLidas;
+    liberar = true;
+    // Past the decision to generate, so the run is under way when "Salvar" is clicked.
+    while (servicos->tagsLidas == tags)
+        std::this_thread::yield();
+    controle()._btn1Click();
+    EXPECT_FALSE(carga()._swtchIniciaWin->isChecked());
+    EXPECT_FALSE(fs::exists(entrada));
+    EXPECT_FALSE(IniFile(dir / "balanca.ini").ReadBool("CONFIG", "INICIA_WIN", true));
+    EXPECT_TRUE(test::Aguardar([&] { return concluiu.load(); }));
+    EXPECT_TRUE(fs::exists(dir / "CADTXT.TXT")) << "the run went through";
+    EXPECT_FALSE(carga()._swtchIniciaWin->isChecked());
 }
 
 TEST_F(ConfiguracaoJanelaTest, ChoosingAFolderSavesAtOnceAndCancellingChangesNothing) {

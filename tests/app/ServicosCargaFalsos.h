@@ -2,6 +2,7 @@
 
 #include "app/loadtool/ServicosCarga.h"
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -24,12 +25,18 @@ public:
     std::string sqlRecebido;
     std::string colunaRecebida;
     int tag = -1;
+    std::atomic<int> tagsLidas{0};
+    // Called on the caller's thread after each recorded call, e.g. to hold a run midway.
+    std::function<void(const std::string&)> aoChamar;
 
     void ZerarTagStatus() override {
         anotar("ZerarTagStatus");
         tag = 0;
     }
-    int TagStatus() override { return tag; }
+    int TagStatus() override {
+        ++tagsLidas;
+        return tag;
+    }
     void LimparStatus() override { anotar("LimparStatus"); }
     bool UsuarioCarregado() override { return usuarioCarregado; }
     void paramentrosInicias() override { anotar("paramentrosInicias"); }
@@ -70,8 +77,12 @@ public:
     }
 
     void anotar(const std::string& chamada) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        chamadas.push_back(chamada);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            chamadas.push_back(chamada);
+        }
+        if (aoChamar)
+            aoChamar(chamada);
     }
 
 private:

@@ -425,6 +425,23 @@ TEST_F(Catalogo, FalhaDepoisDeMilharesDeProdutosGuardaTodosOsAnteriores) {
     EXPECT_EQ(valor("SELECT count(*) || ':' || max(ID) FROM TABELA"), "3000:2");
 }
 
+// A row the database refuses ends the products there: those written before stay as they were
+// received, and no row is written a second time.
+TEST_F(Catalogo, GravacaoRecusadaNoMeioDosProdutosNaoRegravaNada) {
+    json produtos = json::array();
+    for (int i = 1; i <= 3000; ++i)
+        produtos.push_back(produto(i, {{"PrecoUnitario", 2}, {"Unidade", "KG"}}));
+    respostaTexto("RetornaTodosProdutos", produtos.dump());
+    executar("CREATE TRIGGER RECUSA BEFORE INSERT ON PRODUTO WHEN NEW.ID = 1500 "
+             "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+    std::string erro;
+    EXPECT_THROW(obter("Produtos", erro), std::exception);
+    EXPECT_EQ(valor("SELECT count(*) || ':' || max(ID) FROM PRODUTO"), "1499:1499");
+    EXPECT_EQ(valor("SELECT count(*) FROM PRODUTO WHERE DESCRICAO = 'PRODUTO ' || ID AND UNIDADE = 'KG' "
+                    "AND VALOR = 2"),
+              "1499");
+}
+
 TEST_F(Catalogo, TabelaSemItensPara) {
     falha("RetornaTabelasDePrecoComItens", "sem-membro"); // the second table lacks its items
     std::string erro;

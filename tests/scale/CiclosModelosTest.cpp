@@ -118,6 +118,49 @@ TEST_F(CicloModelo, LiderSoEscutaERepeteEnquantoInstavel) {
     EXPECT_TRUE(b.roteiro->enviados.empty());
 }
 
+// Scales that transmit on their own are read without a pause, so a frame often arrives in
+// pieces: the reading waits for the rest instead of reading the piece.
+TEST_F(CicloModelo, QuadroEmPedacosEsperaOResto) {
+    struct Caso {
+        M modelo;
+        std::vector<std::string> pedacos;
+        double peso;
+    };
+    const Caso casos[] = {
+        {M::balLider, {"\x01 01.2", "50E" + STX}, 1.25},
+        {M::balLider, {"\x01", " 12.3", "45E", STX}, 12.345},
+        {M::balLider, {"\x01 01.250I", STX, "\x01 01.2", "50E" + STX}, 1.25},
+        {M::balLibratek, {"ST,GS, 0001.2", "50 kg"}, 1.25},
+        {M::balLibratek, {"S", "T,GS, 0012", ".345 kg"}, 12.345},
+        {M::balLibratek, {"OL,GS", ",-999.999 kg"}, -2},
+    };
+    for (const auto& c : casos) {
+        BalancaRoteirizada b(c.modelo);
+        b->Ativar();
+        int ms = 100;
+        for (const auto& p : c.pedacos)
+            b.roteiro->responder(p, ms += 4);
+        EXPECT_DOUBLE_EQ(b->LePeso(3000), c.peso) << NomeModelo(c.modelo) << " " << c.pedacos[0];
+    }
+
+    // A piece still cut when the time-out ends is read as it is, as a single packet would be.
+    BalancaRoteirizada cortado(M::balLibratek);
+    cortado->Ativar();
+    cortado.roteiro->responder("ST,GS, 0001.2", 100);
+    cortado->BAL().LeSerial(500);
+    EXPECT_DOUBLE_EQ(cortado->UltimoPesoLido(), 1.2);
+    EXPECT_EQ(cortado.relogio.agora, 1'000'000 + 500);
+
+    // A model asked for its weight reads one packet after its pause, as before.
+    BalancaRoteirizada toledo(M::balToledo);
+    toledo.roteiro->aoEnviar = [&](const std::string&) {
+        toledo.roteiro->responder(STX + "001", 150);
+        toledo.roteiro->responder("250" + CR, 260);
+    };
+    toledo->LePeso(3000);
+    EXPECT_EQ(toledo->UltimaResposta(), STX + "001");
+}
+
 TEST_F(CicloModelo, LibratekEscutaAtePesoPositivoOuTempo) {
     BalancaRoteirizada b(M::balLibratek);
     b->Ativar();

@@ -75,6 +75,9 @@ const Leitura porTcp[] = {
     {M::balWeightechWT1000, "negativo", -0.5},
     {M::balWeighTRUTest, "negativo", -0.5},
     {M::balCapital, "negativo", -0.5},
+    // Frames sent in two pieces by scales that transmit on their own.
+    {M::balLider, "1.250/partido", 1.25},
+    {M::balLibratek, "1.250/partido", 1.25},
 };
 
 TEST_P(PontaAPonta, LeOPesoDoSimuladorPorTcp) {
@@ -90,6 +93,7 @@ const Leitura porPty[] = {
     {M::balLider, "1.500", 1.5},           {M::balToledoTi420, "1.250", 1.25},
     {M::balUrano, "instavel;1.250", 1.25}, {M::balTrentin, "negativo", -0.5},
     {M::balLider, "negativo", -0.5},       {M::balToledo2180, "negativo", -0.5},
+    {M::balLider, "2.500/partido", 2.5},
 };
 
 TEST_P(PontaAPontaPty, LeOPesoDoSimuladorPorPseudoTerminal) {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace mvf::test {
@@ -24,9 +25,13 @@ public:
         ++dormidos;
         if (pausa_.count() > 0)
             parada.Aguardar(pausa_);
+        if (aoParar && parada.Sinalizado())
+            aoParar();
     }
 
     std::atomic<long long> dormidos{0};
+    // Runs on the monitor's thread when a stop wakes it, before it ends.
+    std::function<void()> aoParar;
 
 private:
     std::chrono::milliseconds pausa_;

@@ -11,8 +11,8 @@
 #include "app/pages/PaginaSincronizacao.h"
 #include "core/DateTimeText.h"
 #include "core/PathText.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Elevacao.h"
+#include "platform/ProgramFolder.h"
 #include "platform/TarefaLogon.h"
 
 #include <QCheckBox>
@@ -77,6 +77,10 @@ void ControleCargaBalanca::CarregarConfiguracao() {
         ExecutarNaThreadUi(this, [this] { CarregarConfiguracao(); });
         return;
     }
+    // A monitor run that "Salvar" is waiting for must not put the file's values back over the
+    // ones on the screen that are about to be saved.
+    if (salvando_.load())
+        return;
     configuracao_.CarregarConfiguracao([this] { IniciarMonitor(); },
                                        [this] {
                                            if (lePesoCriado_)

@@ -50,7 +50,7 @@ void TBalancaLibratek::LeSerial(int MillisecTimeOut) {
     std::string campo;
     fSemResposta = true;
     try {
-        fpUltimaResposta = Device().LeString(MillisecTimeOut, 0, "");
+        fpUltimaResposta = ReceberQuadro(MillisecTimeOut);
         fSemResposta = false;
         LogRecepcao(fpUltimaResposta, "- ");
         campo = Campo(fpUltimaResposta);
@@ -59,6 +59,16 @@ void TBalancaLibratek::LeSerial(int MillisecTimeOut) {
         fpUltimoPesoLido = peso::FalhaLeitura;
     }
     LogResultado(campo);
+}
+
+bool TBalancaLibratek::QuadroCompleto(const std::string& recebido) const {
+    // A weight cut short ("ST,GS, 0001.2") would read as another weight.
+    const bool comecaQuadro =
+        (recebido.size() < 2 &&
+         (recebido.empty() || std::string("SOU").find(recebido[0]) != std::string::npos)) ||
+        recebido.rfind("ST", 0) == 0 || recebido.rfind("OL", 0) == 0 || recebido.rfind("US", 0) == 0;
+    const int tamanho = std::max(7, PosIni() + PosFim() - 1);
+    return !comecaQuadro || Tamanho(recebido) >= tamanho;
 }
 
 double TBalancaLibratek::InterpretarRepostaPeso(const std::string& aResposta) {

@@ -17,6 +17,10 @@ public:
     static constexpr int PosIniPadrao = 7;
     static constexpr int PosFimPadrao = 9;
 
+protected:
+    // A frame that has begun holds its status, its sign (7th character) and its weight field.
+    bool QuadroCompleto(const std::string& recebido) const override;
+
 private:
     std::string Campo(const std::string& aResposta) const;
 

@@ -18,6 +18,10 @@ double TBalancaLider::LePeso(int MillisecTimeOut) {
     return EsperarPesoValido(MillisecTimeOut, false);
 }
 
+bool TBalancaLider::QuadroCompleto(const std::string& recebido) const {
+    return recebido.find("E\x02") != std::string::npos || recebido.find("I\x02") != std::string::npos;
+}
+
 double TBalancaLider::InterpretarRepostaPeso(const std::string& aResposta) {
     if (aResposta.empty())
         return peso::SemPeso;

@@ -11,6 +11,10 @@ public:
     void SolicitarPeso() override;
     double LePeso(int MillisecTimeOut = 3000) override;
     double InterpretarRepostaPeso(const std::string& aResposta) override;
+
+protected:
+    // A frame ends with its status letter and STX.
+    bool QuadroCompleto(const std::string& recebido) const override;
 };
 
 } // namespace mvf
