@@ -3,7 +3,7 @@
 // program sees it. Then the same products' ERP fetch and `mvf carga` from the same banco.db,
 // for comparison.
 //
-//   bench_gerar_carga [products]
+//   bench_gerar_carga [products] [--banco-vazio]
 //
 // The stall is probed from a separate process (this program with --sonda), the way a window
 // manager pings a window to tell whether it still answers: the probe writes a byte to a socket
@@ -159,7 +159,16 @@ void rodarPor(std::chrono::milliseconds tempo) {
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--sonda")
         return sonda(std::atoi(argv[2]), argv[3]);
-    const int produtos = argc > 1 ? std::atoi(argv[1]) : 50000;
+    // --banco-vazio: the click finds no stored catalogue, so its fetch fills the database.
+    bool semCatalogo = false;
+    std::vector<std::string> posicionais;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--banco-vazio")
+            semCatalogo = true;
+        else
+            posicionais.emplace_back(argv[i]);
+    }
+    const int produtos = !posicionais.empty() ? std::atoi(posicionais[0].c_str()) : 50000;
     const std::string estePrograma = fs::read_symlink("/proc/self/exe").string();
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -186,6 +195,22 @@ int main(int argc, char** argv) {
         if (!aceito) {
             std::fprintf(stderr, "login: %s\n", erro.c_str());
             return 1;
+        }
+        // A shop's catalogue is already stored when it clicks: the run's fetch then updates rows
+        // like the comparison fetch below does. Filling an empty database is timed on its own.
+        if (!semCatalogo) {
+            mvf::StatusDados status;
+            const auto inicioCarga = Relogio::now();
+            bool buscou = false;
+            mvf::Tutil::comUsuario([&](mvf::TUsuarioLogado& sessao) {
+                buscou = aplicacao.Dados().GetDados("Produtos", sessao, status, erro);
+            });
+            if (!buscou) {
+                std::fprintf(stderr, "busca: %s\n", erro.c_str());
+                return 1;
+            }
+            std::printf("primeira busca, banco vazio: %.2f s\n",
+                        std::chrono::duration<double>(Relogio::now() - inicioCarga).count());
         }
         aplicacao.Iniciar();
         aplicacao.Workers().AguardarTodos();
