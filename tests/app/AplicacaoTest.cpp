@@ -1,5 +1,6 @@
 #include "app/Aplicacao.h"
 
+#include "AlertasRetidos.h"
 #include "AplicacaoQt.h"
 #include "ServicosCargaFalsos.h"
 #include "app/GerenciadorAlertas.h"
@@ -48,13 +49,7 @@ public:
 class AplicacaoTest : public ::testing::Test {
 protected:
     test::TempDir dir;
-
-    void SetUp() override { GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{1, 60000, 1}); }
-    void TearDown() override {
-        for (JanelaAlerta* j : GerenciadorAlertas::Instancia()->Janelas())
-            delete j;
-        GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{});
-    }
+    test::AlertasRetidos alertas;
 };
 
 // The end of the program while the monitor runs and one of its product runs is under way: closing

@@ -1,3 +1,4 @@
+#include "AlertasRetidos.h"
 #include "AplicacaoQt.h"
 #include "JanelaFixture.h"
 #include "ServicosCargaFalsos.h"
@@ -57,20 +58,16 @@ class ConfiguracaoJanelaTest : public ::testing::Test {
 protected:
     test::TempDir dir;
     test::VariavelAmbiente xdg{"XDG_CONFIG_HOME", (dir / "config").string()};
+    test::AlertasRetidos alertas;
     test::ServicosCargaFalsos* servicos = nullptr;
     std::shared_ptr<test::RelogioMonitorFalso> relogio;
     std::unique_ptr<Aplicacao> aplicacao;
     T_frmFerramentasMv* janela = nullptr;
 
-    void SetUp() override { GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{1, 60000, 1}); }
-
     void TearDown() override {
         if (aplicacao)
             aplicacao->Encerrar();
         aplicacao.reset();
-        for (JanelaAlerta* j : GerenciadorAlertas::Instancia()->Janelas())
-            delete j;
-        GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{});
     }
 
     T_frmFerramentasMv& criar() {
@@ -241,36 +238,49 @@ TEST_F(ConfiguracaoJanelaTest, SaveRegistersOrRemovesTheLogOnStartAndRestartsThe
     EXPECT_FALSE(f.ReadBool("CONFIG", "INICIA_WIN", true));
 }
 
-// "Salvar" stops the monitor and serves the window while it waits; a load run already under way
-// reads the settings file at its start, which must not put the saved values back over what the
-// user has just changed on the screen.
+// "Salvar" stops the monitor and serves the window while it waits; a load run under way reads the
+// settings file again when it has written the load, which must not put the saved values back
+// over what the user has just changed on the screen.
 TEST_F(ConfiguracaoJanelaTest, ARunUnderWayWhenSavingDoesNotPutTheFileBackOverTheScreen) {
     criar();
     ASSERT_TRUE(servicos);
     servicos->produtos = {paoFrances()};
-    std::atomic<bool> retido{false};
-    std::atomic<bool> liberar{false};
-    std::atomic<bool> consultou{false};
-    std::atomic<bool> concluiu{false};
-    const auto esperar = [](const std::atomic<bool>& sinal) {
+    // Shared with the hooks, which the program's threads may still call after this test's body
+    // (the monitor restarted by the save is stopped at the end of the program).
+    struct Sinais {
+        std::atomic<int> zerados{0};
+        std::atomic<bool> retido{false};
+        std::atomic<bool> liberar{false};
+        std::atomic<bool> gerou{false};
+        std::atomic<bool> concluiu{false};
+    };
+    const auto sinais = std::make_shared<Sinais>();
+    struct Liberar {
+        Sinais& s;
+        ~Liberar() { s.liberar = true; } // an assertion that ends the test early holds nothing
+    } liberarAoSair{*sinais};
+    const auto esperarAte = [](const std::function<bool()>& pronto) {
         const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!sinal && std::chrono::steady_clock::now() < limite)
+        while (!pronto() && std::chrono::steady_clock::now() < limite)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
-    // The monitor's check is held just before it decides to generate the load.
-    servicos->aoChamar = [&](const std::string& chamada) {
-        if (chamada == "StatusdConfiguracaoInicial false" && !retido.exchange(true))
-            esperar(liberar);
-        if (chamada == "ConsultarProdutos")
-            consultou = true;
+    // The monitor's check clears the status first, the generation it starts does it second: the
+    // run is held there, already under way, until "Salvar" stops the monitor.
+    servicos->aoChamar = [sinais, esperarAte](const std::string& chamada) {
+        if (chamada == "ZerarTagStatus" && ++sinais->zerados == 2) {
+            sinais->retido = true;
+            esperarAte([&] { return sinais->liberar.load(); });
+        }
+        if (chamada == "PostUltimaSincronia")
+            sinais->gerou = true; // the load written and the settings read again
         if (chamada == "LimparStatus")
-            concluiu = true;
+            sinais->concluiu = true;
     };
-    // The monitor ends only once the run has read the settings, so the stop serves that read.
-    relogio->aoParar = [&] {
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!consultou && !concluiu && std::chrono::steady_clock::now() < limite)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The stop lets the run go on and ends the monitor only after the run is through, so the
+    // save is still waiting when the run reads the settings again.
+    relogio->aoParar = [sinais, esperarAte] {
+        sinais->liberar = true;
+        esperarAte([&] { return sinais->gerou || sinais->concluiu; });
     };
     fs::path entrada = dir / "config" / "autostart" / "Vuzurevedev Marivelta.desktop";
     carga()._cbbModelo->setCurrentIndex(0);
@@ -279,21 +289,16 @@ TEST_F(ConfiguracaoJanelaTest, ARunUnderWayWhenSavingDoesNotPutTheFileBackOverTh
     carga()._swtchMonitorDeCarga->setChecked(true);
     controle()._btn1Click();
     ASSERT_TRUE(fs::exists(entrada));
-    ASSERT_TRUE(test::Aguardar([&] { return retido.load(); })) << "the monitor checks the ERP";
+    ASSERT_TRUE(test::Aguardar([&] { return sinais->retido.load(); })) << "the monitor starts a run";
 
     carga()._swtchIniciaWin->setChecked(false);
-    const int tags = servicos->tagsLidas;
-    liberar = true;
-    // Past the decision to generate, so the run is under way when "Salvar" is clicked.
-    while (servicos->tagsLidas == tags)
-        std::this_thread::yield();
     controle()._btn1Click();
+    EXPECT_TRUE(sinais->gerou) << "the run went through while the save waited";
     EXPECT_FALSE(carga()._swtchIniciaWin->isChecked());
     EXPECT_FALSE(fs::exists(entrada));
     EXPECT_FALSE(IniFile(dir / "balanca.ini").ReadBool("CONFIG", "INICIA_WIN", true));
-    EXPECT_TRUE(test::Aguardar([&] { return concluiu.load(); }));
-    EXPECT_TRUE(fs::exists(dir / "CADTXT.TXT")) << "the run went through";
-    EXPECT_FALSE(carga()._swtchIniciaWin->isChecked());
+    EXPECT_TRUE(fs::exists(dir / "CADTXT.TXT"));
+    EXPECT_TRUE(test::Aguardar([&] { return sinais->concluiu.load(); }));
 }
 
 TEST_F(ConfiguracaoJanelaTest, ChoosingAFolderSavesAtOnceAndCancellingChangesNothing) {

@@ -26,13 +26,13 @@ namespace {
 class ErpSimJanela : public ::testing::Test {
 protected:
     test::TempDir home;
+    test::AlertasRetidos alertas;
     std::unique_ptr<test::ErpSimProcesso> erp;
     std::unique_ptr<Aplicacao> aplicacao;
     T_frmFerramentasMv* janela = nullptr;
     PaginasPrincipais paginas;
 
     void SetUp() override {
-        GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{1, 60000, 1});
         erp = std::make_unique<test::ErpSimProcesso>(MVF_ERP_SIM, home / "cert", 40);
         iniciar();
     }
@@ -56,13 +56,7 @@ protected:
 
     PainelNavegacao& painel() { return *janela->findChild<PainelNavegacao*>("dxNavBar1"); }
 
-    void TearDown() override {
-        encerrar();
-        const QList<JanelaAlerta*> abertas = GerenciadorAlertas::Instancia()->Janelas();
-        for (JanelaAlerta* j : abertas)
-            delete j;
-        GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{});
-    }
+    void TearDown() override { encerrar(); }
 
     void entrar(const QString& login, const QString& senha, bool lembrar) {
         paginas._abaLogin->_edtLogin->setText(login);

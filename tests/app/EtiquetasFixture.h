@@ -47,6 +47,7 @@ public:
 class EtiquetasFixture : public ::testing::Test {
 protected:
     TempDir dir;
+    AlertasRetidos alertas;
     T_dmDados dados{dir.path()};
     JanelasEtiquetaGravadas janelas;
     std::unique_ptr<ControleEtiquetas> controle;
@@ -55,23 +56,13 @@ protected:
     bool confirmar = true;
 
     void SetUp() override {
-        GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{1, 60000, 1});
         dados.ConectarBanco();
         std::filesystem::create_directories(pasta);
         writeFile(pasta / "base.fr3", "<TfrxReport/>");
         controle = std::make_unique<ControleEtiquetas>(dados, janelas);
     }
 
-    void TearDown() override {
-        limparAvisos();
-        GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{});
-    }
-
-    static void limparAvisos() {
-        const QList<JanelaAlerta*> abertas = GerenciadorAlertas::Instancia()->Janelas();
-        for (JanelaAlerta* j : abertas)
-            delete j;
-    }
+    static void limparAvisos() { AlertasRetidos::Fechar(); }
 
     // Title and message of each notice on screen, oldest first, as "title|message".
     static QStringList avisos() {

@@ -27,7 +27,7 @@ TEST(EtiquetasPrograma, RegistryAndPrintListThroughTheProgram) {
     test::TempDir dir;
     fs::create_directories(dir.path() / "etiquetas");
     test::writeFile(dir.path() / "etiquetas" / "base.fr3", test::readFile(fs::path(MVF_BASE_FR3)));
-    GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{1, 60000, 1});
+    test::AlertasRetidos alertas;
     {
         Aplicacao aplicacao(dir.path());
         ASSERT_EQ(aplicacao.ErroConexao(), "");
@@ -92,9 +92,6 @@ TEST(EtiquetasPrograma, RegistryAndPrintListThroughTheProgram) {
         EXPECT_EQ(test::readFile(pdf).substr(0, 5), "%PDF-");
         aplicacao.Encerrar();
     }
-    for (JanelaAlerta* j : GerenciadorAlertas::Instancia()->Janelas())
-        delete j;
-    GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{});
 }
 
 } // namespace

@@ -46,13 +46,13 @@ class GeracaoCargaErpSim : public ::testing::Test {
 protected:
     test::TempDir home;
     test::VariavelAmbiente variavel{"MARIVELTA_HOME", home.path().string()};
+    test::AlertasRetidos alertas;
     std::unique_ptr<test::ErpSimProcesso> erp;
     std::unique_ptr<Aplicacao> aplicacao;
     PaginasPrincipais paginas;
     fs::path cargas = home / "cargas";
 
     void SetUp() override {
-        GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{1, 60000, 1});
         fs::create_directories(cargas);
         erp = std::make_unique<test::ErpSimProcesso>(MVF_ERP_SIM, home / "cert", 25);
     }
@@ -61,9 +61,6 @@ protected:
         if (aplicacao)
             aplicacao->Encerrar();
         aplicacao.reset();
-        for (JanelaAlerta* j : GerenciadorAlertas::Instancia()->Janelas())
-            delete j;
-        GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{});
     }
 
     // The program over the folder with this balanca.ini, its user logged in at the ERP.

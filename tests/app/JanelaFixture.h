@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlertasRetidos.h"
 #include "AplicacaoQt.h"
 #include "app/CicloJanela.h"
 #include "app/FonteParametros.h"
@@ -68,6 +69,7 @@ public:
 // life-cycle answers, with those answers counted and the notices it shows collected.
 class JanelaFixture : public ::testing::Test, protected FonteParametros, protected CicloJanela {
 protected:
+    AlertasRetidos alertas;
     FonteParametros::Lembrado lembrado;
     std::string erroAoCarregar;
     std::string ultimaSincronia;
@@ -82,15 +84,9 @@ protected:
     PaginasPrincipais paginas;
     std::unique_ptr<T_frmFerramentasMv> janela;
 
-    void SetUp() override { GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{1, 60000, 1}); }
-
     void TearDown() override {
         trabalhadores.AguardarTodos();
         janela.reset();
-        const QList<JanelaAlerta*> abertas = GerenciadorAlertas::Instancia()->Janelas();
-        for (JanelaAlerta* j : abertas)
-            delete j;
-        GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{});
     }
 
     // FonteParametros.

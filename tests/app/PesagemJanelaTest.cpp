@@ -1,5 +1,6 @@
 // The integrated-scale page in the composed program: the weighing module made by the settings
 // load, "Ler Peso" against scale-sim, and the port discovery button.
+#include "AlertasRetidos.h"
 #include "AplicacaoQt.h"
 #include "JanelaFixture.h"
 #include "ServicosCargaFalsos.h"
@@ -29,16 +30,13 @@ protected:
     // No X session: the hot key cannot start, which the tests see as its notice.
     test::VariavelAmbiente display{"DISPLAY", std::nullopt};
     test::VariavelAmbiente wayland{"WAYLAND_DISPLAY", std::nullopt};
+    test::AlertasRetidos alertas;
     std::unique_ptr<Aplicacao> aplicacao;
 
-    void SetUp() override { GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{1, 60000, 1}); }
     void TearDown() override {
         if (aplicacao)
             aplicacao->Encerrar();
         aplicacao.reset();
-        for (JanelaAlerta* j : GerenciadorAlertas::Instancia()->Janelas())
-            delete j;
-        GerenciadorAlertas::Instancia()->DefinirTempos(TemposAlerta{});
     }
 
     void criar(const std::string& secaoBalanca) {
