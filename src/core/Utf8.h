@@ -18,6 +18,9 @@ std::size_t length(std::string_view text);
 // fewer characters).
 std::size_t offsetOf(std::string_view text, std::size_t characters);
 
+// Writes the character's bytes (one to four) to `out` and returns how many.
+std::size_t encode(char32_t c, char* out);
+
 void append(std::string& out, char32_t c);
 
 // Upper case of ASCII and of the accented Latin letters shop names use ("josé" -> "JOSÉ"); other
