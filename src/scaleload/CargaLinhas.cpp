@@ -3,8 +3,8 @@
 #include "core/CaseFolding.h"
 #include "core/Utf8.h"
 
+#include <bit>
 #include <cstring>
-#include <functional>
 #include <stdexcept>
 
 namespace mvf {
@@ -19,13 +19,14 @@ constexpr unsigned char kEspacos = 0xFF;
 constexpr std::size_t kMenorSequencia = 4;
 constexpr std::size_t kMaiorSequencia = 255;
 constexpr char kSubstituto[] = "\xEF\xBF\xBD";
+// A packed line never takes more than three bytes for one (a stray 0xFF becomes U+FFFD).
+constexpr std::size_t kPiorCaso = 3;
 
 constexpr std::uint64_t kOitoEspacos = 0x2020202020202020ull;
+constexpr std::uint64_t kAltos = 0x8080808080808080ull;
 
-// Whether any byte of the word is zero (exact for the question "any").
-inline bool temByteZero(std::uint64_t w) {
-    return ((w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull) != 0;
-}
+// The word tricks below read eight bytes at once and take the first byte as the lowest.
+static_assert(std::endian::native == std::endian::little);
 
 // 0x80 in exactly the bytes of the word that are zero.
 inline std::uint64_t bytesZero(std::uint64_t w) {
@@ -33,41 +34,197 @@ inline std::uint64_t bytesZero(std::uint64_t w) {
     return ~(((w & kBaixos) + kBaixos) | w | kBaixos);
 }
 
-inline std::uint64_t palavra(const char* p) {
+inline std::uint64_t lerPalavra(const char* p) {
     std::uint64_t w;
     std::memcpy(&w, p, 8);
     return w;
 }
 
+// The word with 'A' to 'Z' given the 0x20 bit. Exact in every byte below the first one of 0x80
+// or more (a carry only climbs towards later bytes).
+inline std::uint64_t dobrarAscii(std::uint64_t w) {
+    const std::uint64_t aPartirDeA = w + 0x3F3F3F3F3F3F3F3Full;
+    const std::uint64_t depoisDeZ = w + 0x2525252525252525ull;
+    return w | (((aPartirDeA & ~depoisDeZ) & kAltos) >> 2);
+}
+
+// Multiplies out to 128 bits and folds the halves together.
+inline std::uint64_t multiplicarDobrando(std::uint64_t a, std::uint64_t b) {
+#if defined(__SIZEOF_INT128__)
+    const unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
+    return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
+#else
+    const std::uint64_t aAlto = a >> 32, aBaixo = a & 0xFFFFFFFFu, bAlto = b >> 32, bBaixo = b & 0xFFFFFFFFu;
+    const std::uint64_t meio1 = aAlto * bBaixo, meio2 = aBaixo * bAlto, baixo = aBaixo * bBaixo;
+    const std::uint64_t meio = (baixo >> 32) + (meio1 & 0xFFFFFFFFu) + (meio2 & 0xFFFFFFFFu);
+    const std::uint64_t alto = aAlto * bAlto + (meio1 >> 32) + (meio2 >> 32) + (meio >> 32);
+    return ((meio << 32) | (baixo & 0xFFFFFFFFu)) ^ alto;
+#endif
+}
+
+// Hashes a stream of bytes fed a word, part of a word or a byte at a time: the same bytes give
+// the same hash however they were cut. Sixteen bytes cost one multiplication, and the blocks
+// wait on each other only through an xor.
+class Espalhador {
+public:
+    static constexpr bool kEspalha = true;
+    void palavra(std::uint64_t w) {
+        total_ += 8;
+        if (n_ != 0) {
+            const std::uint64_t junta = pendente_ | (w << (8 * n_));
+            pendente_ = w >> (64 - 8 * n_);
+            w = junta;
+        }
+        inteira(w);
+    }
+    // The first k bytes of the word, k below eight.
+    void parte(std::uint64_t w, unsigned k) {
+        if (k == 0)
+            return;
+        total_ += k;
+        w &= (1ull << (8 * k)) - 1;
+        pendente_ |= w << (8 * n_);
+        n_ += k;
+        if (n_ >= 8) {
+            inteira(pendente_);
+            n_ -= 8;
+            pendente_ = n_ == 0 ? 0 : w >> (8 * (k - n_));
+        }
+    }
+    void byte(unsigned char b) { parte(b, 1); }
+    void bytes(const char* p, std::size_t n) {
+        for (; n >= 8; n -= 8, p += 8)
+            palavra(lerPalavra(p));
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        parte(w, static_cast<unsigned>(n));
+    }
+    std::uint64_t fim() const {
+        const std::uint64_t h = multiplicarDobrando(h_ ^ (temPrimeira_ ? primeira_ : 0) ^ kSemente1,
+                                                    pendente_ ^ kSemente2);
+        return multiplicarDobrando(h ^ kSemente3, total_ ^ kSemente1);
+    }
+
+private:
+    static constexpr std::uint64_t kSemente1 = 0xA0761D6478BD642Full;
+    static constexpr std::uint64_t kSemente2 = 0xE7037ED1A0B428DBull;
+    static constexpr std::uint64_t kSemente3 = 0x8EBC6AF09C88C6E3ull;
+
+    void inteira(std::uint64_t w) {
+        if (!temPrimeira_) {
+            primeira_ = w;
+            temPrimeira_ = true;
+            return;
+        }
+        h_ = multiplicarDobrando(primeira_ ^ h_ ^ kSemente1, w ^ kSemente2);
+        temPrimeira_ = false;
+    }
+
+    std::uint64_t h_ = kSemente3;
+    std::uint64_t primeira_ = 0;
+    bool temPrimeira_ = false;
+    std::uint64_t pendente_ = 0;
+    unsigned n_ = 0;
+    std::uint64_t total_ = 0;
+};
+
+// For plain adds, which keep no hash.
+struct SemEspalhar {
+    static constexpr bool kEspalha = false;
+    void palavra(std::uint64_t) {}
+    void parte(std::uint64_t, unsigned) {}
+    void byte(unsigned char) {}
+    void bytes(const char*, std::size_t) {}
+};
+
+// Copies the character outside ASCII at `pos` to `o` (when given) and feeds its folded form to
+// the hash. The accented letters of Portuguese, U+00C0 to U+00FF, fold by the 0x20 bit of their
+// second byte (all but the multiplication sign); the rest goes through the full fold. Malformed
+// bytes are copied as they are and hash as U+FFFD, which is what they read as.
+template <class H>
+void caractereLargo(std::string_view texto, std::size_t& pos, char*& o, H& h) {
+    const auto lider = static_cast<unsigned char>(texto[pos]);
+    if (lider == 0xC3 && pos + 1 < texto.size() && (static_cast<unsigned char>(texto[pos + 1]) & 0xC0) == 0x80) {
+        const auto segundo = static_cast<unsigned char>(texto[pos + 1]);
+        if (o) {
+            o[0] = texto[pos];
+            o[1] = texto[pos + 1];
+            o += 2;
+        }
+        h.byte(lider);
+        h.byte(segundo <= 0x9E && segundo != 0x97 ? segundo | 0x20 : segundo);
+        pos += 2;
+        return;
+    }
+    const std::size_t inicio = pos;
+    const char32_t c = utf8::next(texto, pos);
+    if (o) {
+        std::memcpy(o, texto.data() + inicio, pos - inicio);
+        o += pos - inicio;
+    }
+    if constexpr (H::kEspalha) {
+        char dobrado[4];
+        h.bytes(dobrado, utf8::encode(casefold::fold(c), dobrado));
+    }
+}
+
+// Packs the line into `destino` (room for kPiorCaso bytes each) and returns its packed size,
+// feeding the packed form with letters folded to the hash as it goes, so a line is read once.
 // Fixed-width records are long runs of text and of padding: both are crossed eight bytes at a
-// time, into a buffer with room for the worst case (every byte a stray 0xFF, three bytes out).
-std::string_view empacotar(std::string_view line, std::string& buffer) {
-    if (buffer.size() < 3 * line.size())
-        buffer.resize(3 * line.size());
-    char* o = buffer.data();
-    const char* p = line.data();
+// time. A word leaves that path only at a byte of 0x80 or more or at the start of a run of
+// spaces (two together; a lone space between words stays a plain space anyway).
+template <class H>
+std::size_t empacotar(std::string_view line, char* destino, H& h) {
+    const char* const inicio = line.data();
+    const char* p = inicio;
     const char* const fim = p + line.size();
+    char* o = destino;
     while (p < fim) {
-        // Eight bytes go as they are unless they hold a stray 0xFF or the start of a run of
-        // spaces (two together, or one at the end with another after it): a lone space
-        // between words stays a plain space anyway.
-        while (p + 8 <= fim) {
-            const std::uint64_t w = palavra(p);
-            if (temByteZero(~w))
-                break;
-            const std::uint64_t espacos = bytesZero(w ^ kOitoEspacos);
-            if ((espacos & (espacos >> 8)) != 0 || ((espacos >> 63) != 0 && p + 8 < fim && p[8] == ' '))
-                break;
-            std::memcpy(o, &w, 8);
-            o += 8;
-            p += 8;
+        for (;;) {
+            const std::size_t resta = static_cast<std::size_t>(fim - p);
+            std::uint64_t w;
+            std::uint64_t parar;
+            if (resta >= 9) {
+                w = lerPalavra(p);
+                const std::uint64_t espacos = bytesZero(w ^ kOitoEspacos);
+                const std::uint64_t seguinte = static_cast<std::uint64_t>(p[8] == ' ') << 63;
+                parar = (w & kAltos) | (espacos & ((espacos >> 8) | seguinte));
+                std::memcpy(o, &w, 8);
+                if (parar == 0) {
+                    h.palavra(dobrarAscii(w));
+                    o += 8;
+                    p += 8;
+                    continue;
+                }
+            } else {
+                if (resta == 0)
+                    break;
+                w = 0;
+                std::memcpy(&w, p, resta);
+                const std::uint64_t espacos = bytesZero(w ^ kOitoEspacos);
+                const std::uint64_t alem = resta == 8 ? 0 : 0x80ull << (8 * resta);
+                parar = (w & kAltos) | (espacos & (espacos >> 8)) | alem;
+                if (parar == 0) {
+                    std::memcpy(o, &w, 8);
+                    h.palavra(dobrarAscii(w));
+                    o += 8;
+                    p += 8;
+                    break;
+                }
+            }
+            const unsigned limpos = static_cast<unsigned>(std::countr_zero(parar)) / 8;
+            std::memcpy(o, &w, limpos);
+            h.parte(dobrarAscii(w), limpos);
+            o += limpos;
+            p += limpos;
+            break;
         }
         if (p == fim)
             break;
-        const char c = *p;
+        const auto c = static_cast<unsigned char>(*p);
         if (c == ' ') {
             const char* q = p + 1;
-            while (q + 8 <= fim && palavra(q) == kOitoEspacos)
+            while (fim - q >= 8 && lerPalavra(q) == kOitoEspacos)
                 q += 8;
             while (q < fim && *q == ' ')
                 ++q;
@@ -77,20 +234,62 @@ std::string_view empacotar(std::string_view line, std::string& buffer) {
                 const std::size_t parte = n > kMaiorSequencia ? kMaiorSequencia : n;
                 *o++ = static_cast<char>(kEspacos);
                 *o++ = static_cast<char>(parte);
+                h.byte(kEspacos);
+                h.byte(static_cast<unsigned char>(parte));
                 n -= parte;
             }
-            for (; n > 0; --n)
+            for (; n > 0; --n) {
                 *o++ = ' ';
-        } else if (static_cast<unsigned char>(c) == kEspacos) {
+                h.byte(' ');
+            }
+        } else if (c == kEspacos) {
             std::memcpy(o, kSubstituto, 3);
             o += 3;
+            h.bytes(kSubstituto, 3);
             ++p;
         } else {
-            *o++ = c;
-            ++p;
+            std::size_t pos = static_cast<std::size_t>(p - inicio);
+            caractereLargo(line, pos, o, h);
+            p = inicio + pos;
         }
     }
-    return std::string_view(buffer.data(), static_cast<std::size_t>(o - buffer.data()));
+    return static_cast<std::size_t>(o - destino);
+}
+
+// The hash empacotar() gives, from the packed form.
+std::uint64_t espalharEmpacotada(std::string_view packed) {
+    Espalhador h;
+    char* semCopia = nullptr;
+    std::size_t i = 0;
+    while (i < packed.size()) {
+        while (packed.size() - i >= 8) {
+            const std::uint64_t w = lerPalavra(packed.data() + i);
+            const std::uint64_t parar = w & kAltos;
+            if (parar == 0) {
+                h.palavra(dobrarAscii(w));
+                i += 8;
+                continue;
+            }
+            const unsigned limpos = static_cast<unsigned>(std::countr_zero(parar)) / 8;
+            h.parte(dobrarAscii(w), limpos);
+            i += limpos;
+            break;
+        }
+        if (i == packed.size())
+            break;
+        const auto c = static_cast<unsigned char>(packed[i]);
+        if (c < 0x80) {
+            h.byte(static_cast<unsigned char>((c >= 'A' && c <= 'Z') ? c + 32 : c));
+            ++i;
+        } else if (c == kEspacos) {
+            h.byte(kEspacos);
+            h.byte(static_cast<unsigned char>(packed[i + 1]));
+            i += 2;
+        } else {
+            caractereLargo(packed, i, semCopia, h);
+        }
+    }
+    return h.fim();
 }
 
 void desempacotar(std::string_view packed, std::string& out) {
@@ -134,62 +333,9 @@ private:
     std::size_t espacos_ = 0;
 };
 
-// The packed line with its letters case-folded, space counts kept, in `buffer`. ASCII goes
-// eight bytes at a time: a byte from 'A' to 'Z' gets the 0x20 bit; anything else decodes and
-// folds as UTF-8.
-std::string_view dobrarEmpacotada(std::string_view packed, std::string& buffer) {
-    constexpr std::uint64_t kAltos = 0x8080808080808080ull;
-    // A malformed byte reads as U+FFFD, three bytes: the room is checked again after each
-    // character outside ASCII.
-    auto garantir = [&buffer](std::size_t tamanho) {
-        if (buffer.size() < tamanho)
-            buffer.resize(tamanho < 2 * buffer.size() ? 2 * buffer.size() : tamanho);
-    };
-    garantir(packed.size());
-    std::size_t usado = 0;
-    for (std::size_t i = 0; i < packed.size();) {
-        if (i + 8 <= packed.size()) {
-            std::uint64_t w = palavra(packed.data() + i);
-            if ((w & kAltos) == 0) {
-                const std::uint64_t aPartirDeA = w + 0x3F3F3F3F3F3F3F3Full;
-                const std::uint64_t depoisDeZ = w + 0x2525252525252525ull;
-                w |= ((aPartirDeA & ~depoisDeZ) & kAltos) >> 2;
-                std::memcpy(buffer.data() + usado, &w, 8);
-                usado += 8;
-                i += 8;
-                continue;
-            }
-        }
-        const auto byte = static_cast<unsigned char>(packed[i]);
-        if (byte < 0x80) {
-            buffer[usado++] = static_cast<char>((byte >= 'A' && byte <= 'Z') ? byte + 32 : byte);
-            ++i;
-        } else if (byte == kEspacos) {
-            buffer[usado++] = packed[i];
-            buffer[usado++] = packed[i + 1];
-            i += 2;
-        } else {
-            thread_local std::string caractere;
-            caractere.clear();
-            utf8::append(caractere, casefold::fold(utf8::next(packed, i)));
-            garantir(usado + caractere.size() + (packed.size() - i));
-            std::memcpy(buffer.data() + usado, caractere.data(), caractere.size());
-            usado += caractere.size();
-        }
-    }
-    return std::string_view(buffer.data(), usado);
-}
-
 } // namespace
 
 CargaLinhas::CargaLinhas() = default;
-
-std::uint64_t CargaLinhas::hashOf(std::string_view packed) {
-    // Equal lines ignoring case have their spaces in the same places, so the space counts can
-    // be hashed as they are packed; the rest is hashed in its folded form.
-    thread_local std::string buffer;
-    return std::hash<std::string_view>{}(dobrarEmpacotada(packed, buffer));
-}
 
 bool CargaLinhas::equalFolded(std::string_view x, std::string_view y) {
     if (x == y)
@@ -202,7 +348,7 @@ bool CargaLinhas::equalFolded(std::string_view x, std::string_view y) {
     return la.fim() && lb.fim();
 }
 
-std::size_t CargaLinhas::procurar(std::string_view packed, std::uint64_t hash) const {
+std::size_t CargaLinhas::procurar(std::string_view packed, std::uint32_t hash) const {
     const std::size_t mascara = slots_.size() - 1;
     for (std::size_t i = hash & mascara;; i = (i + 1) & mascara) {
         const Slot& slot = slots_[i];
@@ -214,7 +360,7 @@ std::size_t CargaLinhas::procurar(std::string_view packed, std::uint64_t hash) c
 bool CargaLinhas::indexar(std::uint32_t index) {
     if (2 * (ocupados_ + 1) > slots_.size())
         crescerIndice();
-    const std::uint64_t h = hashOf(linhas_[index]);
+    const auto h = static_cast<std::uint32_t>(espalharEmpacotada(linhas_[index]));
     Slot& slot = slots_[procurar(linhas_[index], h)];
     if (slot.linha != 0)
         return false;
@@ -237,7 +383,9 @@ void CargaLinhas::crescerIndice() {
     slots_.swap(slots);
 }
 
-char* CargaLinhas::reservar(std::size_t tamanho) {
+char* CargaLinhas::livre(std::size_t tamanho) {
+    if (tamanho == 0)
+        return nullptr;
     if (blocos_.empty() || tamanhoDoUltimo_ - usadoNoUltimo_ < tamanho) {
         // A line longer than a block gets a block of its own size.
         const std::size_t novo = tamanho > kTamanhoBloco ? tamanho : kTamanhoBloco;
@@ -246,24 +394,21 @@ char* CargaLinhas::reservar(std::size_t tamanho) {
         tamanhoDoUltimo_ = novo;
         usadoNoUltimo_ = 0;
     }
-    char* destino = blocos_.back().get() + usadoNoUltimo_;
-    usadoNoUltimo_ += tamanho;
-    return destino;
+    return blocos_.back().get() + usadoNoUltimo_;
 }
 
-void CargaLinhas::guardar(std::string_view packed) {
-    if (packed.empty()) {
+void CargaLinhas::tomar(std::size_t tamanho) {
+    if (tamanho == 0) {
         linhas_.emplace_back();
         return;
     }
-    char* destino = reservar(packed.size());
-    std::memcpy(destino, packed.data(), packed.size());
-    linhas_.emplace_back(destino, packed.size());
+    linhas_.emplace_back(blocos_.back().get() + usadoNoUltimo_, tamanho);
+    usadoNoUltimo_ += tamanho;
 }
 
 void CargaLinhas::Add(std::string_view line) {
-    thread_local std::string buffer;
-    guardar(empacotar(line, buffer));
+    SemEspalhar nada;
+    tomar(empacotar(line, livre(kPiorCaso * line.size()), nada));
 }
 
 std::string CargaLinhas::Line(std::size_t index) const {
@@ -282,14 +427,16 @@ bool CargaLinhas::AddOnce(std::string_view line) {
         throw std::length_error("linhas demais em um arquivo de carga");
     if (2 * (ocupados_ + 1) > slots_.size())
         crescerIndice();
-    // Looked up before it is stored: most candidates of a once-only file are already there.
-    thread_local std::string buffer;
-    const std::string_view packed = empacotar(line, buffer);
-    const std::uint64_t h = hashOf(packed);
-    Slot& slot = slots_[procurar(packed, h)];
+    // Packed straight into the free room and looked up before that room is taken: most
+    // candidates of a once-only file are already there.
+    Espalhador espalhador;
+    char* const destino = livre(kPiorCaso * line.size());
+    const std::size_t tamanho = empacotar(line, destino, espalhador);
+    const auto h = static_cast<std::uint32_t>(espalhador.fim());
+    Slot& slot = slots_[procurar(std::string_view(destino, tamanho), h)];
     if (slot.linha != 0)
         return false;
-    guardar(packed);
+    tomar(tamanho);
     slot = {h, static_cast<std::uint32_t>(linhas_.size())};
     ++ocupados_;
     indexed_ = linhas_.size();
@@ -297,8 +444,12 @@ bool CargaLinhas::AddOnce(std::string_view line) {
 }
 
 void CargaLinhas::AddAll(const CargaLinhas& other) {
-    for (const std::string_view packed : other.linhas_)
-        guardar(packed);
+    for (const std::string_view packed : other.linhas_) {
+        char* destino = livre(packed.size());
+        if (!packed.empty())
+            std::memcpy(destino, packed.data(), packed.size());
+        tomar(packed.size());
+    }
 }
 
 void CargaLinhas::Clear() {

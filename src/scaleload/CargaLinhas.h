@@ -35,21 +35,24 @@ public:
     void Clear();
 
 private:
+    // Eight bytes, so the index of a large file stays in cache: the low half of the hash is
+    // enough to place a line and to rule out nearly every unequal one.
     struct Slot {
-        std::uint64_t hash = 0;
+        std::uint32_t hash = 0;
         std::uint32_t linha = 0; // line number plus one; 0: empty
     };
 
-    static std::uint64_t hashOf(std::string_view packed);
     static bool equalFolded(std::string_view a, std::string_view b);
     // The slot of a line equal to this one ignoring case, or the empty slot where it would go.
-    std::size_t procurar(std::string_view packed, std::uint64_t hash) const;
+    std::size_t procurar(std::string_view packed, std::uint32_t hash) const;
     // Adds a stored line to the index unless an equal one is there; returns whether it went in.
     bool indexar(std::uint32_t index);
     void crescerIndice();
 
-    char* reservar(std::size_t tamanho);
-    void guardar(std::string_view line);
+    // Room for that many bytes at the end of the last block, not yet taken.
+    char* livre(std::size_t tamanho);
+    // Takes the first bytes of that room as the next line.
+    void tomar(std::size_t tamanho);
     void indexPending();
 
     std::vector<std::unique_ptr<char[]>> blocos_;

@@ -1,6 +1,7 @@
 #include "scaleload/CargaLinhas.h"
 
 #include "core/CaseFolding.h"
+#include "core/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,35 @@ TEST(CargaLinhas, EveryAlignmentReadsBackAndFoldsAlike) {
             }
 }
 
+// Each letter outside ASCII against its folded form, at every offset around the eight-byte
+// steps, through both ways a line is hashed: packed on its way in, and from the packed form for
+// lines that came with a plain Add.
+TEST(CargaLinhas, EveryLetterMatchesItsFoldedFormAtEveryOffset) {
+    std::vector<char32_t> letras;
+    for (char32_t c = 0x80; c < 0x250; ++c)
+        letras.push_back(c);
+    for (char32_t c : {U'\u0391', U'\u03A9', U'\u0401', U'\u042F', U'\u1E9E', U'\uFF21', U'\u212A'})
+        letras.push_back(c);
+    for (const char32_t letra : letras) {
+        std::string original;
+        std::string dobrada;
+        utf8::append(original, letra);
+        utf8::append(dobrada, casefold::fold(letra));
+        for (std::size_t antes = 0; antes < 10; ++antes) {
+            const std::string inicio = std::string("QUEIJO MINAS").substr(0, antes);
+            const std::string fim = "  FIM" + std::string(antes, 'z');
+            CargaLinhas empacotando;
+            EXPECT_TRUE(empacotando.AddOnce(inicio + original + fim));
+            EXPECT_FALSE(empacotando.AddOnce(casefold::fold(inicio) + dobrada + casefold::fold(fim)))
+                << std::hex << static_cast<unsigned>(letra) << " " << antes;
+            CargaLinhas jaGuardada;
+            jaGuardada.Add(inicio + dobrada + fim);
+            EXPECT_FALSE(jaGuardada.AddOnce(inicio + original + fim))
+                << std::hex << static_cast<unsigned>(letra) << " " << antes;
+        }
+    }
+}
+
 TEST(CargaLinhas, SpaceRunsOfDifferentLengthsDiffer) {
     CargaLinhas l;
     EXPECT_TRUE(l.AddOnce("A" + std::string(65, ' ')));
@@ -139,7 +169,7 @@ TEST(CargaLinhas, SameResultAsTheLinearSearch) {
 // Long ASCII runs go through the word-at-a-time fold; letters whose folded form has another
 // byte length (İ folds to i) shift the runs that follow.
 TEST(CargaLinhas, SameResultAsTheLinearSearchOnLongRecords) {
-    compararComALinear({"QUEIJO PRATO", "queijo prato", "Queijo Prato", "İ", "I", "i", "Ÿ", "ÿ", "Ç", "ç",
+    compararComALinear({"QUEIJO PRATO", "queijo prato", "Queijo Prato", "İ", "I", "i", "Ÿ", "ÿ", "Ç", "ç", "×", "÷", "ß", "Þ", "þ",
                         std::string(300, ' '), std::string(7, ' '), "@[`{Z", "@[`{z", "0123456789"},
                        5);
 }
