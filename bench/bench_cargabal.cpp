@@ -16,12 +16,15 @@
 #include "scaleload/MgvRegistrosComplementares.h"
 #include "scaleload/TCargaBal.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -177,6 +180,51 @@ std::size_t unicosHash(const std::vector<std::string>& candidatos) {
     return linhas.Count();
 }
 
+std::size_t bytesUnicos(const std::vector<std::string>& candidatos) {
+    CargaLinhas linhas;
+    for (const auto& c : candidatos)
+        linhas.AddOnce(c);
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < linhas.Count(); ++i)
+        bytes += linhas.Line(i).size();
+    return bytes;
+}
+
+// What no once-only check goes below on this machine: reading every candidate once, and
+// filling fresh memory as large as the lines it keeps (the first touch of every page).
+struct Piso {
+    double ler = 0;
+    double preencher = 0;
+};
+
+Piso piso(const std::vector<std::vector<std::string>>& arquivos) {
+    std::size_t guardar = 0;
+    for (const auto& a : arquivos)
+        guardar += bytesUnicos(a);
+    Piso piso;
+    auto inicio = Relogio::now();
+    std::uint64_t soma = 0;
+    for (const auto& a : arquivos)
+        for (const auto& c : a) {
+            std::size_t i = 0;
+            for (; i + 8 <= c.size(); i += 8) {
+                std::uint64_t w;
+                std::memcpy(&w, c.data() + i, 8);
+                soma ^= w;
+            }
+            for (; i < c.size(); ++i)
+                soma += static_cast<unsigned char>(c[i]);
+        }
+    piso.ler = segundosDesde(inicio);
+    inicio = Relogio::now();
+    const std::unique_ptr<char[]> novo(new char[guardar]);
+    std::memset(novo.get(), static_cast<int>(soma & 0x7F), guardar);
+    piso.preencher = segundosDesde(inicio);
+    volatile char usado = novo[guardar / 2];
+    (void)usado;
+    return piso;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -215,14 +263,26 @@ int main(int argc, char** argv) {
     for (const auto& a : arquivos)
         candidatos += a.size();
     // The hashed side takes a few tens of ms: on a shared machine one lost time slice changes
-    // its wall time several times over, so the ratio is also given on processor time.
-    inicio = Relogio::now();
-    std::clock_t cpu = std::clock();
+    // its wall time several times over, so it runs five times and the median counts, and the
+    // ratio is also given on processor time. The linear side takes seconds and runs once.
+    constexpr int kVezesHash = 5;
+    std::vector<double> temposHash;
+    std::vector<double> cpusHash;
     std::size_t unicosH = 0;
-    for (const auto& a : arquivos)
-        unicosH += unicosHash(a);
-    const double tHash = segundosDesde(inicio);
-    const double cpuHash = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
+    for (int vez = 0; vez < kVezesHash; ++vez) {
+        inicio = Relogio::now();
+        const std::clock_t cpuVez = std::clock();
+        unicosH = 0;
+        for (const auto& a : arquivos)
+            unicosH += unicosHash(a);
+        temposHash.push_back(segundosDesde(inicio));
+        cpusHash.push_back(static_cast<double>(std::clock() - cpuVez) / CLOCKS_PER_SEC);
+    }
+    std::sort(temposHash.begin(), temposHash.end());
+    std::sort(cpusHash.begin(), cpusHash.end());
+    const double tHash = temposHash[kVezesHash / 2];
+    const double cpuHash = cpusHash[kVezesHash / 2];
+    std::clock_t cpu;
     inicio = Relogio::now();
     cpu = std::clock();
     std::size_t unicosL = 0;
@@ -232,9 +292,14 @@ int main(int argc, char** argv) {
     const double cpuLinear = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
     std::printf("  %zu linhas candidatas, %zu únicas (hash) / %zu (linear)%s\n", candidatos, unicosH, unicosL,
                 unicosH == unicosL ? "" : "  <-- DIFERENTES");
-    std::printf("  hash: %.3f s   linear: %.3f s   razão: %.0fx\n", tHash, tLinear, tLinear / tHash);
+    std::printf("  hash (mediana de %d; %.3f a %.3f s): %.3f s   linear: %.3f s   razão: %.0fx\n", kVezesHash,
+                temposHash.front(), temposHash.back(), tHash, tLinear, tLinear / tHash);
     std::printf("  tempo de processador: hash %.3f s   linear %.3f s   razão: %.0fx\n", cpuHash, cpuLinear,
                 cpuLinear / cpuHash);
+    const Piso p = piso(arquivos);
+    std::printf("  piso: ler cada candidata uma vez %.3f s + preencher memória nova do tamanho das únicas %.3f s = "
+                "%.3f s (linear/piso: %.0fx)\n",
+                p.ler, p.preencher, p.ler + p.preencher, tLinear / (p.ler + p.preencher));
 
     std::error_code ec;
     fs::remove_all(pasta, ec);
