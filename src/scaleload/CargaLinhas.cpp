@@ -40,12 +40,30 @@ inline std::uint64_t lerPalavra(const char* p) {
     return w;
 }
 
-// The word with 'A' to 'Z' given the 0x20 bit. Exact in every byte below the first one of 0x80
-// or more (a carry only climbs towards later bytes).
-inline std::uint64_t dobrarAscii(std::uint64_t w) {
-    const std::uint64_t aPartirDeA = w + 0x3F3F3F3F3F3F3F3Full;
-    const std::uint64_t depoisDeZ = w + 0x2525252525252525ull;
-    return w | (((aPartirDeA & ~depoisDeZ) & kAltos) >> 2);
+// Eight bytes of text taken at once: where the word path has to stop (0x80 in those bytes) and
+// the word with its letters folded, exact in every byte before the first stop. ASCII capitals
+// fold by the 0x20 bit; so do the accented capitals of Portuguese, U+00C0 to U+00DE but the
+// multiplication sign, in the second byte of their C3 pair. Any other byte of 0x80 or more, a C3
+// not followed by a continuation byte, and a C3 that ends the word are stops.
+struct Palavra {
+    std::uint64_t parar;
+    std::uint64_t dobrada;
+};
+
+inline Palavra examinar(std::uint64_t w) {
+    constexpr std::uint64_t kC3 = 0xC3C3C3C3C3C3C3C3ull;
+    const std::uint64_t altos = w & kAltos;
+    const std::uint64_t c3 = bytesZero(w ^ kC3);
+    const std::uint64_t segundos = c3 << 8;
+    const std::uint64_t continuacoes = altos & ~(w << 1);
+    const std::uint64_t parar =
+        (altos & ~(c3 | segundos)) | ((segundos & ~continuacoes) >> 8) | (c3 & (0x80ull << 56));
+    // Seven bits a byte, so no sum carries into the next byte.
+    const std::uint64_t baixos = w & ~kAltos;
+    const std::uint64_t letras = (baixos + 0x3F3F3F3F3F3F3F3Full) & ~(baixos + 0x2525252525252525ull) & ~w & kAltos;
+    const std::uint64_t acentuadas =
+        segundos & ~(baixos + 0x6161616161616161ull) & ~bytesZero(baixos ^ 0x1717171717171717ull);
+    return {parar, w | ((letras | acentuadas) >> 2)};
 }
 
 // Multiplies out to 128 bits and folds the halves together.
@@ -184,14 +202,18 @@ std::size_t empacotar(std::string_view line, char* destino, H& h) {
             const std::size_t resta = static_cast<std::size_t>(fim - p);
             std::uint64_t w;
             std::uint64_t parar;
+            std::uint64_t dobrada;
             if (resta >= 9) {
                 w = lerPalavra(p);
+                const Palavra palavra = examinar(w);
                 const std::uint64_t espacos = bytesZero(w ^ kOitoEspacos);
                 const std::uint64_t seguinte = static_cast<std::uint64_t>(p[8] == ' ') << 63;
-                parar = (w & kAltos) | (espacos & ((espacos >> 8) | seguinte));
+                parar = palavra.parar | (espacos & ((espacos >> 8) | seguinte));
+                dobrada = palavra.dobrada;
+                // Written whole: only the bytes before a stop are taken.
                 std::memcpy(o, &w, 8);
                 if (parar == 0) {
-                    h.palavra(dobrarAscii(w));
+                    h.palavra(dobrada);
                     o += 8;
                     p += 8;
                     continue;
@@ -201,20 +223,24 @@ std::size_t empacotar(std::string_view line, char* destino, H& h) {
                     break;
                 w = 0;
                 std::memcpy(&w, p, resta);
+                const Palavra palavra = examinar(w);
                 const std::uint64_t espacos = bytesZero(w ^ kOitoEspacos);
                 const std::uint64_t alem = resta == 8 ? 0 : 0x80ull << (8 * resta);
-                parar = (w & kAltos) | (espacos & (espacos >> 8)) | alem;
-                if (parar == 0) {
-                    std::memcpy(o, &w, 8);
-                    h.palavra(dobrarAscii(w));
-                    o += 8;
-                    p += 8;
-                    break;
-                }
+                parar = palavra.parar | (espacos & (espacos >> 8)) | alem;
+                dobrada = palavra.dobrada;
+                // The room left may be under eight bytes here.
+                const unsigned limpos = parar == 0 ? 8 : static_cast<unsigned>(std::countr_zero(parar)) / 8;
+                std::memcpy(o, &w, limpos);
+                if (parar == 0)
+                    h.palavra(dobrada);
+                else
+                    h.parte(dobrada, limpos);
+                o += limpos;
+                p += limpos;
+                break;
             }
             const unsigned limpos = static_cast<unsigned>(std::countr_zero(parar)) / 8;
-            std::memcpy(o, &w, limpos);
-            h.parte(dobrarAscii(w), limpos);
+            h.parte(dobrada, limpos);
             o += limpos;
             p += limpos;
             break;
@@ -263,15 +289,14 @@ std::uint64_t espalharEmpacotada(std::string_view packed) {
     std::size_t i = 0;
     while (i < packed.size()) {
         while (packed.size() - i >= 8) {
-            const std::uint64_t w = lerPalavra(packed.data() + i);
-            const std::uint64_t parar = w & kAltos;
-            if (parar == 0) {
-                h.palavra(dobrarAscii(w));
+            const Palavra palavra = examinar(lerPalavra(packed.data() + i));
+            if (palavra.parar == 0) {
+                h.palavra(palavra.dobrada);
                 i += 8;
                 continue;
             }
-            const unsigned limpos = static_cast<unsigned>(std::countr_zero(parar)) / 8;
-            h.parte(dobrarAscii(w), limpos);
+            const unsigned limpos = static_cast<unsigned>(std::countr_zero(palavra.parar)) / 8;
+            h.parte(palavra.dobrada, limpos);
             i += limpos;
             break;
         }
