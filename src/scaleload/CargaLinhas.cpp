@@ -156,24 +156,10 @@ struct SemEspalhar {
 };
 
 // Copies the character outside ASCII at `pos` to `o` (when given) and feeds its folded form to
-// the hash. The accented letters of Portuguese, U+00C0 to U+00FF, fold by the 0x20 bit of their
-// second byte (all but the multiplication sign); the rest goes through the full fold. Malformed
-// bytes are copied as they are and hash as U+FFFD, which is what they read as.
+// the hash. Malformed bytes are copied as they are and hash as U+FFFD, which is what they read
+// as.
 template <class H>
 void caractereLargo(std::string_view texto, std::size_t& pos, char*& o, H& h) {
-    const auto lider = static_cast<unsigned char>(texto[pos]);
-    if (lider == 0xC3 && pos + 1 < texto.size() && (static_cast<unsigned char>(texto[pos + 1]) & 0xC0) == 0x80) {
-        const auto segundo = static_cast<unsigned char>(texto[pos + 1]);
-        if (o) {
-            o[0] = texto[pos];
-            o[1] = texto[pos + 1];
-            o += 2;
-        }
-        h.byte(lider);
-        h.byte(segundo <= 0x9E && segundo != 0x97 ? segundo | 0x20 : segundo);
-        pos += 2;
-        return;
-    }
     const std::size_t inicio = pos;
     const char32_t c = utf8::next(texto, pos);
     if (o) {
@@ -189,7 +175,7 @@ void caractereLargo(std::string_view texto, std::size_t& pos, char*& o, H& h) {
 // Packs the line into `destino` (room for kPiorCaso bytes each) and returns its packed size,
 // feeding the packed form with letters folded to the hash as it goes, so a line is read once.
 // Fixed-width records are long runs of text and of padding: both are crossed eight bytes at a
-// time. A word leaves that path only at a byte of 0x80 or more or at the start of a run of
+// time. A word leaves that path only where examinar() stops it or at the start of a run of
 // spaces (two together; a lone space between words stays a plain space anyway).
 template <class H>
 std::size_t empacotar(std::string_view line, char* destino, H& h) {
