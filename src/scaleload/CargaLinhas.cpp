@@ -7,6 +7,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace mvf {
 
 namespace {
@@ -65,6 +69,43 @@ inline Palavra examinar(std::uint64_t w) {
         segundos & ~(baixos + 0x6161616161616161ull) & ~bytesZero(baixos ^ 0x1717171717171717ull);
     return {parar, w | ((letras | acentuadas) >> 2)};
 }
+
+#if defined(__SSE2__)
+// examinar() for sixteen bytes at once, which needs the seventeenth readable: the stops as a bit
+// a byte, the bytes as they are and folded.
+struct Bloco16 {
+    unsigned parar;
+    __m128i original;
+    __m128i dobrada;
+};
+
+inline Bloco16 examinar16(const char* p) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i seguinte = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+    const __m128i altos = _mm_cmpgt_epi8(_mm_setzero_si128(), v);
+    const __m128i c3 = _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(0xC3)));
+    // 0x80 to 0xBF are the signed bytes below -64.
+    const __m128i limiteContinuacao = _mm_set1_epi8(-64);
+    const __m128i continuacao = _mm_cmpgt_epi8(limiteContinuacao, v);
+    const __m128i seguinteContinua = _mm_cmpgt_epi8(limiteContinuacao, seguinte);
+    const __m128i segundos = _mm_slli_si128(c3, 1);
+    const __m128i pares =
+        _mm_or_si128(_mm_and_si128(c3, seguinteContinua), _mm_and_si128(segundos, continuacao));
+    const __m128i espacos = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
+    const __m128i doisEspacos = _mm_and_si128(espacos, _mm_cmpeq_epi8(seguinte, _mm_set1_epi8(' ')));
+    const __m128i parar = _mm_or_si128(_mm_andnot_si128(pares, altos), doisEspacos);
+    const __m128i letras =
+        _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)), _mm_cmpgt_epi8(_mm_set1_epi8('Z' + 1), v));
+    // U+00C0 to U+00DE but the multiplication sign: 0x80 to 0x9E after a C3, but 0x97.
+    const __m128i acentuadas =
+        _mm_andnot_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(0x97))),
+                         _mm_and_si128(segundos, _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(0x9F)), v)));
+    const __m128i dobrar = _mm_and_si128(_mm_or_si128(letras, acentuadas), _mm_set1_epi8(0x20));
+    // A C3 in the last byte is a stop, as in examinar(): a block never ends inside a pair.
+    const unsigned c3NoFim = static_cast<unsigned>(_mm_movemask_epi8(c3)) & 0x8000u;
+    return {static_cast<unsigned>(_mm_movemask_epi8(parar)) | c3NoFim, v, _mm_or_si128(v, dobrar)};
+}
+#endif
 
 // Multiplies out to 128 bits and folds the halves together.
 inline std::uint64_t multiplicarDobrando(std::uint64_t a, std::uint64_t b) {
@@ -175,8 +216,9 @@ void caractereLargo(std::string_view texto, std::size_t& pos, char*& o, H& h) {
 // Packs the line into `destino` (room for kPiorCaso bytes each) and returns its packed size,
 // feeding the packed form with letters folded to the hash as it goes, so a line is read once.
 // Fixed-width records are long runs of text and of padding: both are crossed eight bytes at a
-// time. A word leaves that path only where examinar() stops it or at the start of a run of
-// spaces (two together; a lone space between words stays a plain space anyway).
+// time, text sixteen at a time where the processor has SSE2. A word leaves that path only where
+// examinar() stops it or at the start of a run of spaces (two together; a lone space between words
+// stays a plain space anyway).
 template <class H>
 std::size_t empacotar(std::string_view line, char* destino, H& h) {
     const char* const inicio = line.data();
@@ -185,6 +227,32 @@ std::size_t empacotar(std::string_view line, char* destino, H& h) {
     char* o = destino;
     while (p < fim) {
         for (;;) {
+#if defined(__SSE2__)
+            if (fim - p >= 17) {
+                const Bloco16 b = examinar16(p);
+                // Written whole: only the bytes before a stop are taken.
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(o), b.original);
+                std::uint64_t d[2];
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d), b.dobrada);
+                if (b.parar == 0) {
+                    h.palavra(d[0]);
+                    h.palavra(d[1]);
+                    o += 16;
+                    p += 16;
+                    continue;
+                }
+                const unsigned limpos = static_cast<unsigned>(std::countr_zero(b.parar));
+                if (limpos >= 8) {
+                    h.palavra(d[0]);
+                    h.parte(d[1], limpos - 8);
+                } else {
+                    h.parte(d[0], limpos);
+                }
+                o += limpos;
+                p += limpos;
+                break;
+            }
+#endif
             const std::size_t resta = static_cast<std::size_t>(fim - p);
             std::uint64_t w;
             std::uint64_t parar;

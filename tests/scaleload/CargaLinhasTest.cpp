@@ -98,8 +98,10 @@ TEST(CargaLinhas, EveryLetterMatchesItsFoldedFormAtEveryOffset) {
         std::string dobrada;
         utf8::append(original, letra);
         utf8::append(dobrada, casefold::fold(letra));
-        for (std::size_t antes = 0; antes < 10; ++antes) {
-            const std::string inicio = std::string("QUEIJO MINAS").substr(0, antes);
+        // Past two sixteen-byte blocks, so the letter falls in every place of one and across
+        // the seam of two.
+        for (std::size_t antes = 0; antes < 34; ++antes) {
+            const std::string inicio = std::string("QUEIJO MINAS FRESCAL DA FAZENDA BOA").substr(0, antes);
             const std::string fim = "  FIM" + std::string(antes, 'z');
             CargaLinhas empacotando;
             EXPECT_TRUE(empacotando.AddOnce(inicio + original + fim));
