@@ -107,6 +107,18 @@ inline Bloco16 examinar16(const char* p) {
 }
 #endif
 
+// Candidates are often built long before they are offered and are no longer in cache: asking for
+// every cache line of the line at once lets those reads overlap instead of waiting one by one.
+inline void pedirAntes(const char* inicio, const char* fim) {
+#if defined(__GNUC__)
+    for (const char* q = inicio; q < fim; q += 64)
+        __builtin_prefetch(q);
+#else
+    (void)inicio;
+    (void)fim;
+#endif
+}
+
 // Multiplies out to 128 bits and folds the halves together.
 inline std::uint64_t multiplicarDobrando(std::uint64_t a, std::uint64_t b) {
 #if defined(__SIZEOF_INT128__)
@@ -225,6 +237,7 @@ std::size_t empacotar(std::string_view line, char* destino, H& h) {
     const char* p = inicio;
     const char* const fim = p + line.size();
     char* o = destino;
+    pedirAntes(inicio, fim);
     while (p < fim) {
         for (;;) {
 #if defined(__SSE2__)
