@@ -208,11 +208,10 @@ struct SemEspalhar {
     void bytes(const char*, std::size_t) {}
 };
 
-// Copies the character outside ASCII at `pos` to `o` (when given) and feeds its folded form to
-// the hash. Malformed bytes are copied as they are and hash as U+FFFD, which is what they read
-// as.
+// Copies the character at `pos` to `o` (when given) and feeds its folded form to the hash.
+// Malformed bytes are copied as they are and hash as U+FFFD, which is what they read as.
 template <class H>
-void caractereLargo(std::string_view texto, std::size_t& pos, char*& o, H& h) {
+void umCaractere(std::string_view texto, std::size_t& pos, char*& o, H& h) {
     const std::size_t inicio = pos;
     const char32_t c = utf8::next(texto, pos);
     if (o) {
@@ -342,7 +341,7 @@ std::size_t empacotar(std::string_view line, char* destino, H& h) {
             ++p;
         } else {
             std::size_t pos = static_cast<std::size_t>(p - inicio);
-            caractereLargo(line, pos, o, h);
+            umCaractere(line, pos, o, h);
             p = inicio + pos;
         }
     }
@@ -369,16 +368,12 @@ std::uint64_t espalharEmpacotada(std::string_view packed) {
         }
         if (i == packed.size())
             break;
-        const auto c = static_cast<unsigned char>(packed[i]);
-        if (c < 0x80) {
-            h.byte(static_cast<unsigned char>((c >= 'A' && c <= 'Z') ? c + 32 : c));
-            ++i;
-        } else if (c == kEspacos) {
+        if (static_cast<unsigned char>(packed[i]) == kEspacos) {
             h.byte(kEspacos);
             h.byte(static_cast<unsigned char>(packed[i + 1]));
             i += 2;
         } else {
-            caractereLargo(packed, i, semCopia, h);
+            umCaractere(packed, i, semCopia, h);
         }
     }
     return h.fim();
@@ -410,11 +405,6 @@ public:
         if (espacos_ > 0) {
             --espacos_;
             return U' ';
-        }
-        const auto byte = static_cast<unsigned char>(texto_[pos_]);
-        if (byte < 0x80) {
-            ++pos_;
-            return (byte >= 'A' && byte <= 'Z') ? byte + 32 : byte;
         }
         return casefold::fold(utf8::next(texto_, pos_));
     }
