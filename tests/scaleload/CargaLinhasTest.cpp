@@ -84,9 +84,9 @@ TEST(CargaLinhas, EveryAlignmentReadsBackAndFoldsAlike) {
             }
 }
 
-// Each letter outside ASCII against its folded form, at every offset around the eight-byte
-// steps, through both ways a line is hashed: packed on its way in, and from the packed form for
-// lines that came with a plain Add.
+// Each letter outside ASCII against its folded form, at every offset around the eight- and
+// sixteen-byte steps, through both ways a line is hashed: packed on its way in, and from the
+// packed form for lines that came with a plain Add.
 TEST(CargaLinhas, EveryLetterMatchesItsFoldedFormAtEveryOffset) {
     std::vector<char32_t> letras;
     for (char32_t c = 0x80; c < 0x250; ++c)
